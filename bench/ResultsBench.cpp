@@ -1,0 +1,95 @@
+// The cost of one keystroke's computation: the Volume family's 48 result lines,
+// and its parts. The floor is formatting the same 48 doubles with "%.17e".
+
+#include "Catalogue.h"
+#include "NumberText.h"
+#include "ResultLines.h"
+#include "UnitOrder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+struct TVolume {
+    tv::TCatalogue Catalogue;
+    std::vector<tv::TUnitEntry> Units = tv::SortedUnits(Catalogue.Registry(), 3);
+    tv::TResultInputs Inputs;
+    std::vector<double> Values;
+
+    TVolume() {
+        Inputs.ValueText = "1234.5678";
+        Inputs.Units = Units;
+        Inputs.SelectedIndex = 20;
+        for (const auto& unit : Units) {
+            Values.push_back(Catalogue.Registry().ConvertValue(1234.5678, Units[20].TypeId,
+                                                                 unit.TypeId));
+        }
+    }
+};
+
+const TVolume& Volume() {
+    static const TVolume volume;
+    return volume;
+}
+
+void ComputeVolumeLines(benchmark::State& state, bool format) {
+    tv::TResultInputs inputs = Volume().Inputs;
+    inputs.FormatResult = format;
+    inputs.ThousandsText = "space";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tv::ComputeResultLines(Volume().Catalogue.Registry(), inputs));
+    }
+}
+
+void BM_ComputeResultLinesGeneral(benchmark::State& state) { ComputeVolumeLines(state, false); }
+void BM_ComputeResultLinesPicture(benchmark::State& state) { ComputeVolumeLines(state, true); }
+
+void BM_ReadNumber(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tv::ReadNumber(" 1234.5678e-3 ", '.'));
+    }
+}
+
+void BM_FormatGeneral48(benchmark::State& state) {
+    std::string out;
+    for (auto _ : state) {
+        for (const double v : Volume().Values) {
+            out.clear();
+            tv::AppendGeneral(out, v, '.');
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+}
+
+void BM_FormatPicture48(benchmark::State& state) {
+    std::string out;
+    for (auto _ : state) {
+        for (const double v : Volume().Values) {
+            out.clear();
+            tv::AppendPicture(out, v, "#,##0.0000000000", ' ', '.');
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+}
+
+void BM_FloorSnprintf17e48(benchmark::State& state) {
+    char text[40];
+    for (auto _ : state) {
+        for (const double v : Volume().Values) {
+            benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.17e", v));
+        }
+    }
+}
+
+BENCHMARK(BM_ComputeResultLinesGeneral);
+BENCHMARK(BM_ComputeResultLinesPicture);
+BENCHMARK(BM_ReadNumber);
+BENCHMARK(BM_FormatGeneral48);
+BENCHMARK(BM_FormatPicture48);
+BENCHMARK(BM_FloorSnprintf17e48);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,144 @@
+#include "CliArguments.h"
+
+#include <charconv>
+#include <optional>
+
+namespace tv::cli {
+
+const char* const kUsage =
+    "Usage: tallyvane-cli [OPTIONS] VALUE UNIT\n"
+    "       tallyvane-cli [OPTIONS] VALUE FROM TO\n"
+    "       tallyvane-cli [OPTIONS] --stdin UNIT\n"
+    "       tallyvane-cli [OPTIONS] --stdin FROM TO\n"
+    "       tallyvane-cli --list | --help | --version\n"
+    "\n"
+    "Converts VALUE, an amount of UNIT (or FROM), into every unit of its family\n"
+    "(or into TO) and prints one line per unit, exactly as the Tallyvane Pro\n"
+    "window lists them. Unit names ignore letter case.\n"
+    "\n"
+    "Options:\n"
+    "  --format              write results with fixed decimals (\"Format result\")\n"
+    "  --thousands none|space  digit grouping of formatted results (default none)\n"
+    "  --decimal .|,         decimal separator of formatted results (default .)\n"
+    "  --decimals N          decimals of formatted results, 1 to 21 (default 10)\n"
+    "  --system-decimal C    decimal separator for reading values and for\n"
+    "                        unformatted results (default: the locale's)\n"
+    "  --stdin               read value texts from standard input, one per line;\n"
+    "                        with UNIT, an empty line follows each block\n"
+    "  --list                list the families and their units\n"
+    "  --                    end of options; what follows is VALUE and units\n"
+    "\n"
+    "Exit status: 0 success, 1 some value could not be converted\n"
+    "(\"Cannot parse value\"), 2 a bad command line or unknown unit.\n";
+
+namespace {
+
+std::optional<int> ParseDecimals(const std::string& text) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < 1 || n > 21) {
+        return std::nullopt;
+    }
+    return n;
+}
+
+// Applies an option that takes a value; returns an error text or "".
+std::string ApplyValueOption(TCliArguments& a, const std::string& name, const std::string& value) {
+    if (name == "--thousands") {
+        if (value != "none" && value != "space") {
+            return "--thousands takes none or space, not \"" + value + "\"";
+        }
+        a.ThousandsText = value;
+    } else if (name == "--decimal") {
+        if (value != "." && value != ",") {
+            return "--decimal takes . or , not \"" + value + "\"";
+        }
+        a.DecimalIndex = value == "," ? 1 : 0;
+    } else if (name == "--decimals") {
+        const auto n = ParseDecimals(value);
+        if (!n) {
+            return "--decimals takes a whole number from 1 to 21, not \"" + value + "\"";
+        }
+        a.DigitsIndex = *n - 1;
+    } else {
+        if (value.size() != 1) {
+            return "--system-decimal takes one character, not \"" + value + "\"";
+        }
+        a.SystemDecimalSeparator = value[0];
+    }
+    return {};
+}
+
+bool TakesValue(const std::string& name) {
+    return name == "--thousands" || name == "--decimal" || name == "--decimals" ||
+           name == "--system-decimal";
+}
+
+std::string CheckPositional(const TCliArguments& a) {
+    const std::size_t n = a.Positional.size();
+    if (a.Command != TCommand::Convert) {
+        return n == 0 ? "" : "unexpected argument \"" + a.Positional[0] + "\"";
+    }
+    const std::size_t units = a.ReadStdin ? n : (n == 0 ? 0 : n - 1);
+    if ((!a.ReadStdin && n == 0) || units < 1 || units > 2) {
+        return a.ReadStdin ? "--stdin needs UNIT or FROM TO" : "expected VALUE UNIT or VALUE FROM TO";
+    }
+    return {};
+}
+
+} // namespace
+
+TParseResult ParseArguments(const std::vector<std::string>& args) {
+    TParseResult result;
+    TCliArguments& a = result.Arguments;
+    std::size_t i = 0;
+    for (; i < args.size(); ++i) {
+        std::string name = args[i];
+        if (name == "--") {
+            ++i;
+            break;
+        }
+        if (name.size() < 2 || name[0] != '-' || (name[1] != '-' && name != "-h")) {
+            break; // a value such as "-5", or the first positional argument
+        }
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        if (TakesValue(name)) {
+            if (!inlineValue && i + 1 >= args.size()) {
+                result.Error = name + " needs a value";
+                return result;
+            }
+            result.Error = ApplyValueOption(a, name, inlineValue ? *inlineValue : args[++i]);
+            if (!result.Error.empty()) {
+                return result;
+            }
+            continue;
+        }
+        if (inlineValue) {
+            result.Error = name + " takes no value";
+            return result;
+        }
+        if (name == "--format") {
+            a.FormatResult = true;
+        } else if (name == "--stdin") {
+            a.ReadStdin = true;
+        } else if (name == "--list") {
+            a.Command = TCommand::List;
+        } else if (name == "--help" || name == "-h") {
+            a.Command = TCommand::Help;
+        } else if (name == "--version") {
+            a.Command = TCommand::Version;
+        } else {
+            result.Error = "unknown option " + name + " (see --help)";
+            return result;
+        }
+    }
+    a.Positional.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+    result.Error = CheckPositional(a);
+    return result;
+}
+
+} // namespace tv::cli

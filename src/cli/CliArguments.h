@@ -1,0 +1,40 @@
+#pragma once
+// The command line of tallyvane-cli.
+//
+//     tallyvane-cli [OPTIONS] VALUE UNIT        every unit of UNIT's family
+//     tallyvane-cli [OPTIONS] VALUE FROM TO     the line of TO only
+//     tallyvane-cli [OPTIONS] --stdin UNIT      one value text per input line
+//     tallyvane-cli [OPTIONS] --stdin FROM TO
+//     tallyvane-cli --list | --help | --version
+//
+// Options come first. "--" ends them; without it, an argument that starts with
+// a single "-" and is no option ("-5", "-1e3") is the first positional one.
+
+#include <string>
+#include <vector>
+
+namespace tv::cli {
+
+enum class TCommand { Convert, List, Help, Version };
+
+struct TCliArguments {
+    TCommand Command = TCommand::Convert;
+    bool ReadStdin = false;
+    bool FormatResult = false;
+    std::string ThousandsText = "none";
+    int DecimalIndex = 0;
+    int DigitsIndex = 9;         // --decimals N gives N-1
+    char SystemDecimalSeparator = 0; // 0: take the locale's
+    std::vector<std::string> Positional;
+};
+
+struct TParseResult {
+    TCliArguments Arguments;
+    std::string Error; // empty when the command line is good
+};
+
+TParseResult ParseArguments(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+} // namespace tv::cli

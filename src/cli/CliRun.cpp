@@ -1,0 +1,206 @@
+#include "CliRun.h"
+
+#include "ResultLines.h"
+#include "UnitLookup.h"
+#include "UnitOrder.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tv::cli {
+
+namespace {
+
+constexpr std::size_t kBlockSize = 1 << 16;
+
+// Output gathered into large blocks; one fwrite per block.
+class TOutput {
+public:
+    explicit TOutput(std::FILE* file) : file_(file) { text_.reserve(2 * kBlockSize); }
+    ~TOutput() { Flush(); }
+    std::string& Text() { return text_; }
+    void Line(std::string_view line) {
+        text_ += line;
+        text_ += '\n';
+    }
+    void FlushIfFull() {
+        if (text_.size() >= kBlockSize) {
+            Flush();
+        }
+    }
+    void Flush() {
+        std::fwrite(text_.data(), 1, text_.size(), file_);
+        text_.clear();
+    }
+
+private:
+    std::FILE* file_;
+    std::string text_;
+};
+
+// What to print for one value text.
+class TJob {
+public:
+    TJob(const TConvRegistry& registry, const TCliArguments& a, char systemDecimal)
+        : registry_(registry) {
+        inputs_.FormatResult = a.FormatResult;
+        inputs_.ThousandsText = a.ThousandsText;
+        inputs_.DecimalIndex = a.DecimalIndex;
+        inputs_.DigitsIndex = a.DigitsIndex;
+        inputs_.SystemDecimalSeparator = systemDecimal;
+        format_ = ResolveResultFormat(inputs_);
+    }
+
+    void AllUnits(ConvTypeId unit) {
+        units_ = SortedUnits(registry_, registry_.TypeInfo(unit)->FamilyId);
+        for (std::size_t i = 0; i < units_.size(); ++i) {
+            if (units_[i].TypeId == unit) {
+                inputs_.SelectedIndex = static_cast<int>(i);
+            }
+        }
+        inputs_.Units = units_;
+    }
+
+    void Pair(ConvTypeId from, ConvTypeId to) {
+        pairFrom_ = from;
+        pairTo_ = to;
+        pairSuffix_ = " " + registry_.TypeDescription(to);
+    }
+
+    // Appends the lines for `valueText`; false when they end in failure.
+    bool Run(std::string_view valueText, TOutput& out) {
+        return pairTo_ ? RunPair(valueText, out) : RunAll(valueText, out);
+    }
+
+private:
+    bool RunAll(std::string_view valueText, TOutput& out) {
+        inputs_.ValueText = valueText;
+        const auto lines = ComputeResultLines(registry_, inputs_);
+        for (const auto& line : lines) {
+            out.Line(line);
+        }
+        return lines.empty() || lines.back() != kCannotParseValue;
+    }
+
+    bool RunPair(std::string_view valueText, TOutput& out) {
+        std::string& text = out.Text();
+        const std::size_t mark = text.size();
+        try {
+            const double value = ReadValue(valueText, format_.SystemDecimalSeparator);
+            AppendResultValue(text, registry_.ConvertValue(value, pairFrom_, pairTo_), format_);
+            text += pairSuffix_;
+            text += '\n';
+            return true;
+        } catch (...) {
+            text.resize(mark);
+            out.Line(kCannotParseValue);
+            return false;
+        }
+    }
+
+    const TConvRegistry& registry_;
+    TResultInputs inputs_;
+    TResultFormat format_;
+    std::vector<TUnitEntry> units_;
+    ConvTypeId pairFrom_ = 0;
+    ConvTypeId pairTo_ = 0;
+    std::string pairSuffix_;
+};
+
+// Streams standard input line by line in large blocks; constant memory apart
+// from one line that spans blocks.
+bool RunStdin(TJob& job, bool blankAfterBlock, const TCliStreams& streams) {
+    TOutput out(streams.Out);
+    bool ok = true;
+    auto process = [&](std::string_view line) {
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        ok = job.Run(line, out) && ok;
+        if (blankAfterBlock) {
+            out.Text() += '\n';
+        }
+        out.FlushIfFull();
+    };
+    std::vector<char> block(1 << 20);
+    std::string carry;
+    std::size_t n;
+    while ((n = std::fread(block.data(), 1, block.size(), streams.In)) > 0) {
+        const char* start = block.data();
+        const char* end = block.data() + n;
+        while (const void* found = std::memchr(start, '\n', static_cast<std::size_t>(end - start))) {
+            const auto* newline = static_cast<const char*>(found);
+            if (carry.empty()) {
+                process({start, static_cast<std::size_t>(newline - start)});
+            } else {
+                carry.append(start, newline);
+                process(carry);
+                carry.clear();
+            }
+            start = newline + 1;
+        }
+        carry.append(start, end);
+    }
+    if (!carry.empty()) {
+        process(carry);
+    }
+    return ok;
+}
+
+int Fail(const TCliStreams& streams, const std::string& message) {
+    std::fprintf(streams.Err, "tallyvane-cli: %s\n", message.c_str());
+    return 2;
+}
+
+std::string UnknownUnitMessage(const TConvRegistry& registry, const std::string& name) {
+    std::string message = "unknown unit \"" + name + "\"; closest:";
+    const char* separator = " ";
+    for (const auto& candidate : ClosestUnitNames(registry, name)) {
+        message += separator + candidate;
+        separator = ", ";
+    }
+    return message;
+}
+
+} // namespace
+
+int RunCli(const TConvRegistry& registry, const TCliArguments& a, char localeDecimal,
+           const TCliStreams& streams) {
+    const std::size_t firstUnit = a.ReadStdin ? 0 : 1;
+    std::vector<ConvTypeId> units;
+    for (std::size_t i = firstUnit; i < a.Positional.size(); ++i) {
+        const auto unit = FindUnit(registry, a.Positional[i]);
+        if (!unit) {
+            return Fail(streams, UnknownUnitMessage(registry, a.Positional[i]));
+        }
+        units.push_back(*unit);
+    }
+    const char systemDecimal = a.SystemDecimalSeparator ? a.SystemDecimalSeparator : localeDecimal;
+    TJob job(registry, a, systemDecimal);
+    if (units.size() == 2) {
+        const ConvFamilyId from = registry.TypeInfo(units[0])->FamilyId;
+        const ConvFamilyId to = registry.TypeInfo(units[1])->FamilyId;
+        if (from != to) {
+            return Fail(streams, registry.TypeDescription(units[0]) + " (" +
+                                     registry.FamilyDescription(from) + ") and " +
+                                     registry.TypeDescription(units[1]) + " (" +
+                                     registry.FamilyDescription(to) + ") belong to different families");
+        }
+        job.Pair(units[0], units[1]);
+    } else {
+        job.AllUnits(units[0]);
+    }
+    bool ok;
+    if (a.ReadStdin) {
+        ok = RunStdin(job, units.size() == 1, streams);
+    } else {
+        TOutput out(streams.Out);
+        ok = job.Run(a.Positional[0], out);
+    }
+    std::fflush(streams.Out);
+    return ok ? 0 : 1;
+}
+
+} // namespace tv::cli

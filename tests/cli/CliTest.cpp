@@ -1,0 +1,219 @@
+// tallyvane-cli as a user runs it: arguments, standard input, output and exit
+// status of the real program.
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct TRun {
+    std::string Out;
+    std::string Err;
+    int Status = -1;
+    long MaxRssKb = 0;
+};
+
+std::string ReadAll(int fd) {
+    std::string text;
+    char buffer[65536];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
+// Runs the program with `args`, feeding `input` on standard input.
+TRun RunCli(const std::vector<std::string>& args, const std::string& input = "") {
+    int in[2], out[2], err[2];
+    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) {
+        ADD_FAILURE() << "pipe";
+        return {};
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
+            close(fd);
+        }
+        std::vector<char*> argv{const_cast<char*>(TALLYVANE_CLI)};
+        for (const auto& a : args) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(TALLYVANE_CLI, argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    std::thread writer([&] {
+        std::size_t done = 0;
+        while (done < input.size()) {
+            const ssize_t n = write(in[1], input.data() + done, input.size() - done);
+            if (n <= 0) {
+                break;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        close(in[1]);
+    });
+    TRun run;
+    std::thread errors([&] { run.Err = ReadAll(err[0]); });
+    run.Out = ReadAll(out[0]);
+    writer.join();
+    errors.join();
+    close(out[0]);
+    close(err[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.MaxRssKb = usage.ru_maxrss;
+    return run;
+}
+
+TEST(Cli, ConversionsAndExitStatus) {
+    struct TCase {
+        std::vector<std::string> Args;
+        const char* Out;
+        int Status;
+    };
+    const TCase cases[] = {
+        {{"10", "Miles", "kilometers"}, "16.09344 Kilometers\n", 0},
+        {{"--system-decimal", ".", "1", "EUEuro", "USDollars"}, "1.13 USDollars\n", 0},
+        {{"-5", "celsius", "Fahrenheit"}, "23 Fahrenheit\n", 0},
+        {{"-1e3", "Meters", "Kilometers"}, "-1 Kilometers\n", 0},
+        {{"--", "-abc", "Meters", "Kilometers"}, "0 Kilometers\n", 0},
+        {{"--", "", "Meters", "Kilometers"}, "0 Kilometers\n", 0},
+        {{"--format", "--thousands", "space", "--decimal", ",", "--decimals", "2", "1234567.891",
+          "Meters", "Meters"},
+         "1 234 567,89 Meters\n", 0},
+        {{"--format", "--decimals=21", "1", "Meters", "Meters"}, "1.000000000000000000000 Meters\n",
+         0},
+        {{"--system-decimal", ",", "1,5", "Meters", "Meters"}, "1,5 Meters\n", 0},
+        {{"1e400", "Meters", "Kilometers"}, "Cannot parse value\n", 1},
+        {{"1e17", "EUEuro", "EUEuro"}, "Cannot parse value\n", 1},
+        {{"1", "Bytes"},
+         "8 Bits\n" // window order: Bits, Bytes, ExaBits, ...
+         "1 Bytes\n"
+         "6.93889390390723E-18 ExaBits\n"
+         "8.67361737988404E-19 ExaBytes\n"
+         "7.45058059692383E-9 GigaBits\n"
+         "9.31322574615479E-10 GigaBytes\n"
+         "0.0078125 KiloBits\n"
+         "0.0009765625 KiloBytes\n"
+         "7.62939453125E-6 MegaBits\n"
+         "9.5367431640625E-7 MegaBytes\n"
+         "7.105427357601E-15 PetaBits\n"
+         "8.88178419700125E-16 PetaBytes\n"
+         "7.27595761418343E-12 TeraBits\n"
+         "9.09494701772928E-13 TeraBytes\n",
+         0},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const auto& a : c.Args) {
+            shown += "[" + a + "] ";
+        }
+        SCOPED_TRACE(shown);
+        const TRun run = RunCli(c.Args);
+        EXPECT_EQ(run.Out, c.Out);
+        EXPECT_EQ(run.Err, "");
+        EXPECT_EQ(run.Status, c.Status);
+    }
+}
+
+TEST(Cli, BadCommandLinesSayWhyOnOneLine) {
+    struct TCase {
+        std::vector<std::string> Args;
+        const char* Err;
+    };
+    const TCase cases[] = {
+        {{"1", "Meterz"}, "tallyvane-cli: unknown unit \"Meterz\"; closest: Meters, Liters, Bytes\n"},
+        {{"1", "Meters", "Celsius"},
+         "tallyvane-cli: Meters (Distance) and Celsius (Temperature) belong to different "
+         "families\n"},
+        {{"--bogus", "1", "Meters"}, "tallyvane-cli: unknown option --bogus (see --help)\n"},
+        {{"--thousands", "comma", "1", "Meters"},
+         "tallyvane-cli: --thousands takes none or space, not \"comma\"\n"},
+        {{"--decimals", "22", "1", "Meters"},
+         "tallyvane-cli: --decimals takes a whole number from 1 to 21, not \"22\"\n"},
+        {{"--system-decimal", "", "1", "Meters"},
+         "tallyvane-cli: --system-decimal takes one character, not \"\"\n"},
+        {{"--decimal"}, "tallyvane-cli: --decimal needs a value\n"},
+        {{"1"}, "tallyvane-cli: expected VALUE UNIT or VALUE FROM TO\n"},
+        {{"1", "Meters", "Feet", "Yards"}, "tallyvane-cli: expected VALUE UNIT or VALUE FROM TO\n"},
+        {{"--stdin"}, "tallyvane-cli: --stdin needs UNIT or FROM TO\n"},
+        {{"--list", "Meters"}, "tallyvane-cli: unexpected argument \"Meters\"\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args.empty() ? "" : c.Args[0]);
+        const TRun run = RunCli(c.Args);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, c.Err);
+        EXPECT_EQ(run.Status, 2);
+    }
+}
+
+TEST(Cli, ListShowsEveryFamilyAndUnitInWindowOrder) {
+    const TRun run = RunCli({"--list"});
+    EXPECT_EQ(run.Status, 0);
+    int families = 0;
+    int units = 0;
+    std::string previousFamily;
+    for (std::size_t start = 0; start < run.Out.size();) {
+        const std::size_t end = run.Out.find('\n', start);
+        const std::string line = run.Out.substr(start, end - start);
+        if (line.rfind("  ", 0) == 0) {
+            ++units;
+        } else {
+            ++families;
+            EXPECT_LT(previousFamily, line);
+            previousFamily = line;
+        }
+        start = end + 1;
+    }
+    EXPECT_EQ(families, 8);
+    EXPECT_EQ(units, 162);
+    EXPECT_EQ(run.Out.rfind("Area\n  Acres\n  Ares\n", 0), 0u);
+}
+
+TEST(Cli, StdinGivesOneBlockPerValueAndFailsOnlyTheBadOnes) {
+    const TRun pairs = RunCli({"--stdin", "Miles", "Kilometers"}, "1\n\r\n2\r\n1e400\nabc");
+    EXPECT_EQ(pairs.Out, "1.609344 Kilometers\n0 Kilometers\n3.218688 Kilometers\n"
+                         "Cannot parse value\n0 Kilometers\n");
+    EXPECT_EQ(pairs.Status, 1);
+
+    const TRun blocks = RunCli({"--stdin", "Celsius"}, "100\n-40\n");
+    EXPECT_EQ(blocks.Out, "100 Celsius\n212 Fahrenheit\n373.15 Kelvin\n671.67 Rankine\n80 Reaumur\n"
+                          "\n"
+                          "-40 Celsius\n-40 Fahrenheit\n233.15 Kelvin\n419.67 Rankine\n-32 Reaumur\n"
+                          "\n");
+    EXPECT_EQ(blocks.Status, 0);
+}
+
+TEST(Cli, StdinStreamsInConstantMemory) {
+    // 2,000,000 values in, 2,000,000 lines out (about 40 MB): the program must
+    // not hold them.
+    std::string input;
+    for (int i = 0; i < 2000000; ++i) {
+        input += std::to_string(i % 1000) + ".5\n";
+    }
+    const TRun run = RunCli({"--stdin", "Miles", "Kilometers"}, input);
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 2000000);
+    EXPECT_EQ(run.Out.substr(0, 19), "0.804672 Kilometers");
+    EXPECT_LT(run.MaxRssKb, 24 * 1024) << "memory grows with the input";
+}
+
+} // namespace

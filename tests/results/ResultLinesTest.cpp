@@ -1,0 +1,176 @@
+// The result list for given inputs, as whole lists of lines.
+
+#include "Catalogue.h"
+#include "ResultLines.h"
+#include "UnitOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tv {
+namespace {
+
+using TLines = std::vector<std::string>;
+
+// Kilometers (1000), Meters (1) and Tiny (1e-300), listed in that order: Tiny
+// overflows the double range for values from about 1.8e8 Meters.
+class ResultLinesTest : public testing::Test {
+protected:
+    ResultLinesTest() {
+        const ConvFamilyId length = registry.AddFamily("Length");
+        const ConvTypeId meters = registry.AddFactorType(length, "Meters", 1);
+        const ConvTypeId kilometers = registry.AddFactorType(length, "Kilometers", 1000);
+        const ConvTypeId tiny = registry.AddFactorType(length, "Tiny", 1e-300);
+        units = {{"Kilometers", kilometers}, {"Meters", meters}, {"Tiny", tiny}};
+        inputs.Units = units;
+        inputs.SelectedIndex = 1;
+    }
+
+    TConvRegistry registry;
+    std::vector<TUnitEntry> units;
+    TResultInputs inputs;
+};
+
+TEST_F(ResultLinesTest, LinesForInputs) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TResultInputs&)> Set;
+        TLines Expected;
+    };
+    const TLines zero = {"0 Kilometers", "0 Meters", "0 Tiny"};
+    const TCase cases[] = {
+        {"general", [](auto& in) { in.ValueText = "1234.5"; },
+         {"1.2345 Kilometers", "1234.5 Meters", "1.2345E303 Tiny"}},
+        {"options without the flag change nothing",
+         [](auto& in) {
+             in.ValueText = "1234.5";
+             in.ThousandsText = "space";
+             in.DecimalIndex = 1;
+             in.DigitsIndex = 3;
+         },
+         {"1.2345 Kilometers", "1234.5 Meters", "1.2345E303 Tiny"}},
+        {"empty text", [](auto& in) { in.ValueText = ""; }, zero},
+        {"letters", [](auto& in) { in.ValueText = "abc"; }, zero},
+        {"trailing letters", [](auto& in) { in.ValueText = "12abc"; }, zero},
+        {"grouped digits", [](auto& in) { in.ValueText = "1 000"; }, zero},
+        {"sign alone", [](auto& in) { in.ValueText = "-"; }, zero},
+        {"comma with system point", [](auto& in) { in.ValueText = "1,5"; }, zero},
+        {"point with system comma",
+         [](auto& in) {
+             in.ValueText = "1.5";
+             in.SystemDecimalSeparator = ',';
+         },
+         zero},
+        {"exponent stops at 500", [](auto& in) { in.ValueText = "1e5000"; }, zero},
+        {"system comma",
+         [](auto& in) {
+             in.ValueText = "1,5";
+             in.SystemDecimalSeparator = ',';
+             in.DecimalIndex = 0; // the chosen separator never reads values
+         },
+         {"0,0015 Kilometers", "1,5 Meters", "1,5E300 Tiny"}},
+        {"value beyond doubles", [](auto& in) { in.ValueText = "1e400"; }, {"Cannot parse value"}},
+        {"overflow ends the list", [](auto& in) { in.ValueText = "1e10"; },
+         {"10000000 Kilometers", "10000000000 Meters", "Cannot parse value"}},
+        {"picture with space and comma",
+         [](auto& in) {
+             in.ValueText = "1234567.891";
+             in.FormatResult = true;
+             in.ThousandsText = "space";
+             in.DecimalIndex = 1;
+             in.DigitsIndex = 1;
+         },
+         {"1 234,57 Kilometers", "1 234 567,89 Meters", "1,234567891E306 Tiny"}},
+        {"picture without grouping",
+         [](auto& in) {
+             in.ValueText = "1234567.891";
+             in.FormatResult = true;
+             in.DigitsIndex = 1;
+         },
+         {"1234.57 Kilometers", "1234567.89 Meters", "1.234567891E306 Tiny"}},
+        {"negative zero",
+         [](auto& in) {
+             in.ValueText = "-0";
+             in.FormatResult = true;
+             in.DigitsIndex = 1;
+         },
+         {"0.00 Kilometers", "0.00 Meters", "0.00 Tiny"}},
+        {"no picture for the digits index",
+         [](auto& in) {
+             in.ValueText = "1234.5";
+             in.FormatResult = true;
+             in.DecimalIndex = 1;
+             in.DigitsIndex = -1;
+         },
+         {"1,2345 Kilometers", "1234,5 Meters", "1,2345E303 Tiny"}},
+        {"choices the lists do not offer",
+         [](auto& in) {
+             in.ValueText = "1234567.891";
+             in.FormatResult = true;
+             in.ThousandsText = "";
+             in.DecimalIndex = -1;
+             in.DigitsIndex = 0;
+         },
+         {"1234.6 Kilometers", "1234567.9 Meters", "1.234567891E306 Tiny"}},
+        {"nothing selected", [](auto& in) { in.SelectedIndex = -1; }, {"No base type"}},
+        {"selection past the list", [](auto& in) { in.SelectedIndex = 3; }, {"No base type"}},
+        {"empty list", [](auto& in) { in.Units = {}; }, {"No base type"}},
+        {"overflow before the selection is looked at",
+         [](auto& in) {
+             in.ValueText = "1e400";
+             in.SelectedIndex = -1;
+         },
+         {"Cannot parse value"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TResultInputs in = inputs;
+        in.ValueText = "1";
+        c.Set(in);
+        EXPECT_EQ(ComputeResultLines(registry, in), c.Expected);
+    }
+}
+
+TEST_F(ResultLinesTest, ThousandsNoneWritesNoCharacterAtAll) {
+    inputs.ValueText = "123456789012";
+    inputs.FormatResult = true;
+    inputs.DigitsIndex = 0;
+    const TLines lines = ComputeResultLines(registry, inputs);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "123456789012.0 Meters");
+    EXPECT_EQ(lines[1].find('\0'), std::string::npos);
+}
+
+TEST(ResultLinesCatalogue, WindowOrderAndFamilies) {
+    const TCatalogue catalogue;
+    const TConvRegistry& registry = catalogue.Registry();
+    std::vector<std::string> tabs;
+    for (const auto& family : SortedFamilies(registry)) {
+        tabs.push_back(family.Description);
+    }
+    EXPECT_EQ(tabs, (TLines{"Area", "Bits and Bytes", "Currency", "Distance", "Mass",
+                            "Temperature", "Time", "Volume"}));
+
+    const auto currency = SortedUnits(registry, 7);
+    EXPECT_EQ(currency.front().Description, "AustrianSchillings");
+    TResultInputs inputs;
+    inputs.ValueText = "1";
+    inputs.Units = currency;
+    for (std::size_t i = 0; i < currency.size(); ++i) {
+        if (currency[i].Description == "EUEuro") {
+            inputs.SelectedIndex = static_cast<int>(i);
+        }
+    }
+    const TLines lines = ComputeResultLines(registry, inputs);
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[0], "13.76 AustrianSchillings");
+    EXPECT_EQ(lines[15], "1.13 USDollars");
+
+    const auto bits = SortedUnits(registry, 8);
+    EXPECT_EQ(bits[0].Description, "Bits");
+    EXPECT_EQ(bits[1].Description, "Bytes");
+}
+
+} // namespace
+} // namespace tv
