@@ -204,16 +204,24 @@ TEST(Cli, StdinGivesOneBlockPerValueAndFailsOnlyTheBadOnes) {
 
 TEST(Cli, StdinStreamsInConstantMemory) {
     // 2,000,000 values in, 2,000,000 lines out (about 40 MB): the program must
-    // not hold them.
-    std::string input;
-    for (int i = 0; i < 2000000; ++i) {
-        input += std::to_string(i % 1000) + ".5\n";
-    }
-    const TRun run = RunCli({"--stdin", "Miles", "Kilometers"}, input);
+    // not hold them, so it needs hardly more memory than for 1,000 values.
+    auto values = [](int count) {
+        std::string input;
+        for (int i = 0; i < count; ++i) {
+            input += std::to_string(i % 1000) + ".5\n";
+        }
+        return input;
+    };
+    // Both inputs exist before either run: a forked child starts out with the
+    // memory of this process, which counts in its peak.
+    const std::string few = values(1000);
+    const std::string many = values(2000000);
+    const TRun small = RunCli({"--stdin", "Miles", "Kilometers"}, few);
+    const TRun run = RunCli({"--stdin", "Miles", "Kilometers"}, many);
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 2000000);
     EXPECT_EQ(run.Out.substr(0, 19), "0.804672 Kilometers");
-    EXPECT_LT(run.MaxRssKb, 24 * 1024) << "memory grows with the input";
+    EXPECT_LT(run.MaxRssKb - small.MaxRssKb, 8 * 1024) << "memory grows with the input";
 }
 
 } // namespace

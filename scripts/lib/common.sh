@@ -1,0 +1,47 @@
+# Shared by scripts/run and scripts/test: the Debian packages the project
+# needs, installed only when missing, and the build folders.
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+JOBS=$(nproc 2>/dev/null || echo 2)
+
+# Building and testing on Linux.
+PACKAGES_BUILD=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev libgl-dev fonts-liberation)
+# Running the window without a display, and looking at it.
+PACKAGES_DISPLAY=(xvfb xauth imagemagick xdotool)
+# Fuzzing, the Windows build under Wine, and the batch comparison.
+PACKAGES_TEST=(clang libclang-rt-14-dev g++-mingw-w64-x86-64 googletest wine wine64 units)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "error: installing packages needs root; run as root or install sudo" >&2
+        return 1
+    fi
+}
+
+# ensure_packages PACKAGE... : installs whichever are missing, with one
+# apt-get update before the first install.
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "== installing: ${missing[*]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# configure_and_build FOLDER CMAKE_ARGS... : an incremental Ninja build.
+configure_and_build() {
+    local folder=$1
+    shift
+    cmake -S "$ROOT" -B "$ROOT/$folder" -G Ninja "$@" >/dev/null
+    cmake --build "$ROOT/$folder" -j "$JOBS"
+}

@@ -1,0 +1,74 @@
+#include "Dialogs.h"
+
+#include "Files.h"
+
+#include <cstdio>
+
+namespace tv::platform {
+
+namespace {
+
+// Boxes without a user interface: written to standard error, questions
+// answered No / Ignore.
+class TConsoleDialogs : public IDialogs {
+public:
+    void Information(const std::string& caption, const std::string& text) override {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    }
+    bool ConfirmYesNo(const std::string& question) override {
+        std::fprintf(stderr, "Confirm: %s [answered No]\n", question.c_str());
+        return false;
+    }
+    TRetryIgnore RetryIgnore(const std::string& text) override {
+        std::fprintf(stderr, "Warning: %s [answered Ignore]\n", text.c_str());
+        return TRetryIgnore::Ignore;
+    }
+    void Error(const std::string& caption, const std::string& text) override {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    }
+};
+
+TConsoleDialogs gConsoleDialogs;
+IDialogs* gDialogs = &gConsoleDialogs;
+std::string gTitle;
+bool gTitleSet = false;
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+} // namespace
+
+IDialogs& Dialogs() { return *gDialogs; }
+
+TDialogsScope::TDialogsScope(IDialogs& dialogs) : previous_(gDialogs) { gDialogs = &dialogs; }
+TDialogsScope::~TDialogsScope() { gDialogs = previous_; }
+
+std::string ErrorBoxText(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
+        text += '.';
+    }
+    return text;
+}
+
+std::string DefaultApplicationTitle(std::string_view executablePath) {
+    const auto slash = executablePath.find_last_of("\\/");
+    std::string_view name =
+        slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
+    name = name.substr(0, name.find('.'));
+    std::string title(name);
+    for (std::size_t i = 1; i < title.size(); ++i) {
+        title[i] = LowerAscii(title[i]);
+    }
+    return title;
+}
+
+std::string ApplicationTitle() {
+    return gTitleSet ? gTitle : DefaultApplicationTitle(ExecutablePath());
+}
+
+void SetApplicationTitle(std::string title) {
+    gTitle = std::move(title);
+    gTitleSet = true;
+}
+
+} // namespace tv::platform
