@@ -1,0 +1,2 @@
+// The program entry. (Filled in with the main window.)
+int main() { return 0; }

@@ -1,0 +1,2 @@
+#pragma once
+// The start-up routine and its commands. (Filled in with the program entry.)
