@@ -10,7 +10,7 @@ PACKAGES_BUILD=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbe
 # Running the window without a display, and looking at it.
 PACKAGES_DISPLAY=(xvfb xauth imagemagick xdotool)
 # Fuzzing, the Windows build under Wine, and the batch comparison.
-PACKAGES_TEST=(clang libclang-rt-14-dev g++-mingw-w64-x86-64 googletest wine wine64 units)
+PACKAGES_TEST=(clang libclang-rt-14-dev g++-mingw-w64-x86-64 googletest wine wine64 units time bc)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
