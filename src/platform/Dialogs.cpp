@@ -33,14 +33,22 @@ IDialogs* gDialogs = &gConsoleDialogs;
 std::string gTitle;
 bool gTitleSet = false;
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
 
 } // namespace
 
-IDialogs& Dialogs() { return *gDialogs; }
+IDialogs& Dialogs() {
+    return *gDialogs;
+}
 
-TDialogsScope::TDialogsScope(IDialogs& dialogs) : previous_(gDialogs) { gDialogs = &dialogs; }
-TDialogsScope::~TDialogsScope() { gDialogs = previous_; }
+TDialogsScope::TDialogsScope(IDialogs& dialogs) : previous_(gDialogs) {
+    gDialogs = &dialogs;
+}
+TDialogsScope::~TDialogsScope() {
+    gDialogs = previous_;
+}
 
 std::string ErrorBoxText(std::string_view message) {
     std::string text(message);
@@ -48,6 +56,14 @@ std::string ErrorBoxText(std::string_view message) {
         text += '.';
     }
     return text;
+}
+
+void InformationBox(const std::string& text) {
+    Dialogs().Information(ApplicationTitle(), text);
+}
+
+void ErrorBox(std::string_view message) {
+    Dialogs().Error(ApplicationTitle(), ErrorBoxText(message));
 }
 
 std::string DefaultApplicationTitle(std::string_view executablePath) {

@@ -57,6 +57,14 @@ private:
 //     ErrorBoxText("50%")                   == "50%"     ('%' is below '.')
 std::string ErrorBoxText(std::string_view message);
 
+// Shows the plain information box: `text`, OK, the application title as caption.
+void InformationBox(const std::string& text);
+
+// Shows the default error box for an error's message: stop icon, OK, the
+// application title as caption and ErrorBoxText(message) as text. This is how
+// an error that leaves an event handler reaches the user.
+void ErrorBox(std::string_view message);
+
 // The application title: caption of information and error boxes. Until the
 // main window sets it, it is DefaultApplicationTitle() of the executable.
 std::string ApplicationTitle();

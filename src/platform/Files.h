@@ -1,11 +1,89 @@
 #pragma once
-// Files, folders and paths as the program needs them.
+// Files, folders, paths and the shell, as the program needs them.
+//
+// Paths are byte strings: the ANSI code page on Windows, UTF-8 on Linux. The
+// program builds paths with PathSeparator() wherever a Windows path would
+// have "\", so that it never tests which system it runs on.
+//
+// Functions that report failure with `false` leave the system's error code
+// for LastErrorCode(), as errno and GetLastError() do.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tv::platform {
 
+// An owner window for the shell: a native window handle, or nullptr.
+using TWindowHandle = void*;
+
+// '/' on Linux, '\\' on Windows.
+char PathSeparator();
+
 // The running executable's full path.
 std::string ExecutablePath();
+
+// True when `path` names something that is not a folder (following links).
+bool FileExists(const std::string& path);
+// True when `path` names a folder (following links).
+bool FolderExists(const std::string& path);
+
+// Creates the folder `path` and every missing folder above it, outermost
+// first. True when the folder exists afterwards.
+bool MakeFolders(const std::string& path);
+
+// Deletes a file, or a link (whatever it points at, which stays untouched). A
+// read-only file is refused, as Windows refuses it: on Linux a file without
+// any write permission bit counts as read-only, also for root.
+bool RemoveFile(const std::string& path);
+
+// Removes an empty folder.
+bool RemoveFolder(const std::string& path);
+
+struct TFolderEntry {
+    std::string Name;
+    // A folder of its own. A link to a folder (a symbolic link, a junction)
+    // is not one, so that walking a tree never leaves it.
+    bool IsFolder = false;
+};
+
+// Every entry of `folder`, hidden ones included, without "." and "..", in
+// the order the system gives. nullopt when the folder cannot be listed (it
+// does not exist, is not a folder, or may not be read).
+std::optional<std::vector<TFolderEntry>> ListFolder(const std::string& folder);
+
+// The short (8.3) form of an existing path; the empty text when the path does
+// not exist. Linux has no short names: an existing path is its own short form.
+std::string ShortPathName(const std::string& path);
+
+// Asks the desktop to open `target` (a document, folder or address) with its
+// "open" action and returns at once: ShellExecuteA on Windows, a detached
+// xdg-open on Linux (which takes no parameters, so `parameters` only count on
+// Windows). Failures are not reported.
+void OpenInShell(TWindowHandle owner, const std::string& target, const std::string& parameters);
+
+// The whole content of a file. Other programs may read the file meanwhile but
+// not write it (on Windows). Throws EFileOpenError:
+//     Cannot open file "<path>". <system text>
+std::string ReadWholeFile(const std::string& path);
+
+// Replaces the content of `path` with `bytes`, creating the file when it is
+// missing. The bytes go to a temporary file in the same folder, are flushed
+// to disk and the temporary file then takes the place of the target, which
+// keeps its permissions. On any failure the temporary file is removed and the
+// target is as it was. Throws:
+//   EFileCreateError  Cannot create file "<path>". <system text>
+//                     (folder missing, read-only file, access denied)
+//   EStreamWriteError Stream write error   (the disk is full)
+// A target that exists and is not a regular file (a device, a pipe) is
+// written directly, as there is nothing to replace.
+void WriteWholeFile(const std::string& path, const std::string& bytes);
+
+// The system's error code of the last failed call (errno, GetLastError()).
+int LastErrorCode();
+
+// The system's text for an error code, without trailing blanks, line breaks
+// and periods: "Permission denied", "Access is denied".
+std::string SystemErrorText(int errorCode);
 
 } // namespace tv::platform

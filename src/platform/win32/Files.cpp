@@ -1,13 +1,252 @@
 #include "Files.h"
 
+#include "PlatformErrors.h"
+
+#include <algorithm>
+#include <shellapi.h>
 #include <windows.h>
 
 namespace tv::platform {
 
+namespace {
+
+constexpr DWORD kNoAttributes = INVALID_FILE_ATTRIBUTES;
+
+std::string Quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+// The folder part of `path`: "" for a bare name.
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+[[noreturn]] void ThrowCreateError(const std::string& path, DWORD error) {
+    throw EFileCreateError("Cannot create file " + Quoted(path) + ". " +
+                           SystemErrorText(static_cast<int>(error)));
+}
+
+bool WriteAll(HANDLE file, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
+            return false;
+        }
+        done += written;
+    }
+    return FlushFileBuffers(file) != 0;
+}
+
+// Refuses a target that this user may not replace: a read-only file, a
+// folder, a file opened elsewhere without sharing.
+void CheckReplaceable(const std::string& path) {
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        ThrowCreateError(path, GetLastError());
+    }
+    CloseHandle(file);
+}
+
+// Puts the finished temporary file in the target's place. An existing target
+// is replaced by ReplaceFileA, which keeps its attributes and permissions.
+bool MoveIntoPlace(const std::string& temp, const std::string& path, bool exists) {
+    if (exists && ReplaceFileA(path.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                               nullptr, nullptr)) {
+        return true;
+    }
+    return MoveFileExA(temp.c_str(), path.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+} // namespace
+
+char PathSeparator() {
+    return '\\';
+}
+
 std::string ExecutablePath() {
-    char path[MAX_PATH * 4];
-    const DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
-    return std::string(path, n < sizeof path ? n : 0);
+    std::string path(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) {
+            return {};
+        }
+        if (n < path.size()) {
+            path.resize(n);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+bool FileExists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != kNoAttributes && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool FolderExists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != kNoAttributes && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool MakeFolders(const std::string& path) {
+    std::string folder = path;
+    while (!folder.empty() && IsSeparator(folder.back())) {
+        folder.pop_back();
+    }
+    if (folder.empty()) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return false;
+    }
+    if (FolderExists(folder)) {
+        return true;
+    }
+    const std::string parent = FolderOf(folder);
+    // Stop at a drive ("C:") or the root; the system reports what is missing.
+    if (!parent.empty() && parent.back() != ':' && !FolderExists(parent)) {
+        MakeFolders(parent);
+    }
+    CreateDirectoryA(folder.c_str(), nullptr);
+    return FolderExists(folder);
+}
+
+bool RemoveFile(const std::string& path) {
+    if (DeleteFileA(path.c_str())) {
+        return true;
+    }
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD link = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    if (attributes != kNoAttributes && (attributes & link) == link) {
+        return RemoveDirectoryA(path.c_str()) != 0; // a link to a folder: only the link goes
+    }
+    SetLastError(error);
+    return false;
+}
+
+bool RemoveFolder(const std::string& path) {
+    return RemoveDirectoryA(path.c_str()) != 0;
+}
+
+std::optional<std::vector<TFolderEntry>> ListFolder(const std::string& folder) {
+    WIN32_FIND_DATAA data;
+    const HANDLE find = FindFirstFileA((folder + "\\*.*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE) {
+        // A root folder without entries has no "." either.
+        return GetLastError() == ERROR_FILE_NOT_FOUND
+                   ? std::optional<std::vector<TFolderEntry>>(std::in_place)
+                   : std::nullopt;
+    }
+    std::vector<TFolderEntry> entries;
+    do {
+        const std::string_view name = data.cFileName;
+        if (name != "." && name != "..") {
+            const DWORD attributes = data.dwFileAttributes;
+            const bool folderEntry = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+                                     (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+            entries.push_back({std::string(name), folderEntry});
+        }
+    } while (FindNextFileA(find, &data));
+    FindClose(find);
+    return entries;
+}
+
+std::string ShortPathName(const std::string& path) {
+    const DWORD size = GetShortPathNameA(path.c_str(), nullptr, 0);
+    if (size == 0) {
+        return {};
+    }
+    std::string shortPath(size, '\0');
+    const DWORD n = GetShortPathNameA(path.c_str(), shortPath.data(), size);
+    if (n == 0 || n >= size) {
+        return {};
+    }
+    shortPath.resize(n);
+    return shortPath;
+}
+
+void OpenInShell(TWindowHandle owner, const std::string& target, const std::string& parameters) {
+    ShellExecuteA(static_cast<HWND>(owner), "open", target.c_str(),
+                  parameters.empty() ? nullptr : parameters.c_str(), nullptr, SW_SHOW);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const int error = static_cast<int>(GetLastError());
+        throw EFileOpenError("Cannot open file " + Quoted(path) + ". " + SystemErrorText(error));
+    }
+    std::string bytes;
+    char buffer[65536];
+    DWORD n = 0;
+    BOOL ok = TRUE;
+    while ((ok = ReadFile(file, buffer, sizeof buffer, &n, nullptr)) && n > 0) {
+        bytes.append(buffer, n);
+    }
+    const int error = static_cast<int>(GetLastError());
+    CloseHandle(file);
+    if (!ok) {
+        throw EFileOpenError("Cannot open file " + Quoted(path) + ". " + SystemErrorText(error));
+    }
+    return bytes;
+}
+
+void WriteWholeFile(const std::string& path, const std::string& bytes) {
+    const bool exists = GetFileAttributesA(path.c_str()) != kNoAttributes;
+    if (exists) {
+        CheckReplaceable(path);
+    }
+    const std::string folder = FolderOf(path);
+    char temp[MAX_PATH];
+    if (GetTempFileNameA(folder.empty() ? "." : folder.c_str(), "tvn", 0, temp) == 0) {
+        ThrowCreateError(path, GetLastError());
+    }
+    const HANDLE file =
+        CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        DeleteFileA(temp);
+        ThrowCreateError(path, error);
+    }
+    const bool written = WriteAll(file, bytes);
+    CloseHandle(file);
+    if (!written) {
+        DeleteFileA(temp);
+        throw EStreamWriteError();
+    }
+    if (!MoveIntoPlace(temp, path, exists)) {
+        const DWORD error = GetLastError();
+        DeleteFileA(temp);
+        ThrowCreateError(path, error);
+    }
+}
+
+int LastErrorCode() {
+    return static_cast<int>(GetLastError());
+}
+
+std::string SystemErrorText(int errorCode) {
+    char* text = nullptr;
+    const DWORD n = FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, static_cast<DWORD>(errorCode), 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string message = n > 0 && text != nullptr ? std::string(text, n) : std::string();
+    LocalFree(text);
+    while (!message.empty() &&
+           (message.back() == ' ' || message.back() == '\t' || message.back() == '\r' ||
+            message.back() == '\n' || message.back() == '.')) {
+        message.pop_back();
+    }
+    return message.empty() ? "System error " + std::to_string(errorCode) : message;
 }
 
 } // namespace tv::platform

@@ -1,0 +1,48 @@
+// Settings files on Linux. A read takes the file as it is; a write takes the
+// folder's lock, reads the file, sets the value and replaces the file through
+// a flushed temporary file, so that two programs writing at once lose
+// nothing and a failure leaves the old file whole.
+
+#include "Profile.h"
+
+#include "IniText.h"
+#include "PlatformErrors.h"
+#include "SafeFile.h"
+
+#include <cerrno>
+
+namespace tv::platform {
+
+std::string ReadProfileString(const std::string& file, std::string_view section,
+                              std::string_view key, std::string_view fallback) {
+    std::string text;
+    if (linux_fs::ReadFileBytes(file, text)) {
+        if (auto value = ini::FindValue(text, section, key)) {
+            return *value;
+        }
+    }
+    while (!fallback.empty() && (fallback.back() == ' ' || fallback.back() == '\t')) {
+        fallback.remove_suffix(1);
+    }
+    return std::string(fallback);
+}
+
+void WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
+                        std::string_view value) {
+    const auto fail = [&] { return EProfileWriteError("Unable to write to " + file); };
+    linux_fs::TFolderLock lock(linux_fs::ParentFolder(file));
+    if (!lock.Held()) {
+        throw fail(); // the folder is missing
+    }
+    std::string text;
+    if (!linux_fs::ReadFileBytes(file, text) && errno != ENOENT) {
+        throw fail(); // never replace what could not be read
+    }
+    const auto outcome =
+        linux_fs::ReplaceFileContent(file, ini::SetValue(text, section, key, value));
+    if (outcome.Result != linux_fs::TReplaceResult::Done) {
+        throw fail();
+    }
+}
+
+} // namespace tv::platform
