@@ -1,0 +1,32 @@
+#include "Application.h"
+
+#include "Fonts.h"
+#include "HandlerGuard.h"
+#include "Images.h"
+
+// The resource file lives in a static library: it has to be pulled in by name,
+// from the global namespace.
+static void InitWindowResources() {
+    Q_INIT_RESOURCE(window);
+}
+
+namespace tv {
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    InitWindowResources();
+    InstallFontSubstitutions();
+    setWindowIcon(ProgramIcon());
+    // Ties the windows to tallyvane.desktop (name and icon in task bars).
+    setDesktopFileName("tallyvane");
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowCurrentErrorBox();
+        return false;
+    }
+}
+
+} // namespace tv

@@ -1,0 +1,82 @@
+// TForm1: creation and the window's own events (show, resize, locale change).
+
+#include "Form1.h"
+
+#include "AboutB.h"
+#include "Dialogs.h"
+#include "MainConst.h"
+#include "SystemSeparator.h"
+#include "UpDown.h"
+
+#include <QComboBox>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <algorithm>
+#include <string>
+
+namespace tv {
+
+TForm1::TForm1(const TConvRegistry& registry, QWidget* parent)
+    : QMainWindow(parent), registry_(registry), systemDecimalSeparator_(SystemDecimalSeparator()) {
+    BuildLayout();
+    ConnectEvents();
+    RunHandler([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::AttachAboutBox(TAboutBox1& aboutBox) {
+    aboutBox_ = &aboutBox;
+}
+
+void TForm1::FormCreate(QObject*) {
+    setWindowTitle(
+        QString::fromUtf8(kProductTitle.data(), static_cast<qsizetype>(kProductTitle.size())));
+    platform::SetApplicationTitle(std::string(kProductTitle));
+    // The settings module goes on from here: SettingsDir, its folder, ReadSettings.
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // A window restored from the task bar is shown by the system: that is no
+    // new showing, and the tabs keep their state.
+    if (!event->spontaneous()) {
+        RunHandler([this] { FormShow(this); });
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    RunHandler([this] { FormResize(this); });
+}
+
+void TForm1::FormResize(QObject*) {
+    // The outer width includes the frame that the window manager draws, once
+    // there is one; before that (and without a window manager) it is the width.
+    const int width = std::max(0, frameGeometry().width() - 40);
+    ConvValue->resize(width, ConvValue->height());
+    // The up-down control stays at the right end of the value box.
+    ConvValueIncDec->move(ConvValue->x() + width, ConvValue->y());
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        systemDecimalSeparator_ = SystemDecimalSeparator();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Panel1 && event->type() == QEvent::Resize) {
+        PlaceOptions();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QMenu* TForm1::createPopupMenu() {
+    // The menu bar and the tool bar are fixed parts of the window: no menu
+    // offers to hide them.
+    return nullptr;
+}
+
+} // namespace tv

@@ -1,0 +1,176 @@
+#pragma once
+// TForm1, the main window: value box, family tabs, unit list, result list,
+// formatting options, notes pad, menus, tool bar and status bar.
+//
+// How a keystroke becomes a result. The value box ConvValue is an editable
+// combo box. Every change of its text (a key typed, a preset chosen, a step of
+// the up-down control ConvValueIncDec written into it) emits editTextChanged,
+// which runs ConvValueChange. ConvValueChange gathers the inputs from the
+// controls: the text, the entries of the unit list ConvTypes with their unit
+// ids, its selected row, the four formatting options and the system decimal
+// separator. It hands them to ComputeResultLines, the whole computation, which
+// knows nothing of Qt, and puts the lines it returns into ConvResults in one go;
+// Qt paints the list once, when control is back in the event loop. The other
+// triggers take the same road: a unit chosen in ConvTypes (ConvTypesClick),
+// "Format result" ticked or cleared (ConvValueChange), a separator or digits
+// choice made by the user (ComboBox1Change to ComboBox3Change), and a family tab
+// chosen (ConvFamiliesChange refills the unit list, selects its first unit and
+// runs ConvTypesClick). Lists filled and values set by code raise no event, so
+// each handler runs once per user action and never inside another by accident.
+//
+// Every handler is attached through Wire() and runs inside RunHandler
+// (HandlerGuard.h): an error that leaves it is shown in the default error box
+// and the window goes on.
+//
+// The window takes the conversion registry by reference and keeps no state of
+// its own beyond its controls: the registry and the system decimal separator.
+//
+// The class is spread over four files: Form1.cpp (creation and the window's own
+// events), Form1Layout.cpp (the controls), Form1Menus.cpp (menus, tool bar,
+// status bar) and Form1Handlers.cpp (the event wiring and the handlers).
+
+#include "ConvRegistry.h"
+#include "HandlerGuard.h"
+#include "ResultLines.h"
+
+#include <QMainWindow>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QSplitter;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+
+namespace tv {
+
+class TAboutBox1;
+class TListBox;
+class TTabControl;
+class TUpDown;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(const TConvRegistry& registry, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The about box that Help > About shows; the program entry creates it
+    // right after the window. Without one, Help > About does nothing.
+    void AttachAboutBox(TAboutBox1& aboutBox);
+
+    // The controls, under their names in the window's layout.
+    QMenuBar* MainMenu1;
+    QMenu* File1;
+    QAction* New1;
+    QAction* Open1;
+    QAction* Save1;
+    QAction* Saveas1;
+    QAction* Exit1;
+    QMenu* Edit1;
+    QAction* Cut1;
+    QAction* Copy1;
+    QAction* Paste1;
+    QMenu* Help1;
+    QAction* About1;
+    QToolBar* ToolBar;
+    QToolButton* tbNew;
+    QToolButton* tbOpen;
+    QToolButton* tbSave;
+    QToolButton* tbCut;
+    QToolButton* tbCopy;
+    QToolButton* tbPaste;
+    QStatusBar* StatusBar1;
+    TTabControl* ConvFamilies;
+    QWidget* Panel1;
+    QComboBox* ConvValue;
+    TUpDown* ConvValueIncDec;
+    QCheckBox* CheckBox1;
+    QLabel* Label1;
+    QComboBox* ComboBox1;
+    QLabel* Label2;
+    QComboBox* ComboBox2;
+    QLabel* Label4;
+    QComboBox* ComboBox3;
+    QSplitter* Splitter1;
+    QSplitter* Splitter2;
+    TListBox* ConvTypes;
+    TListBox* ConvResults;
+    QPlainTextEdit* Memo1;
+    QMenu* PopupMenu1;
+    QAction* mniCopy;
+
+    // Event handlers. Each takes the control that raised the event.
+    //
+    // FormCreate: the window and application title. The settings file
+    // (SettingsDir, ReadSettings) joins it with the settings module, as
+    // FormClose with WriteSettings does; the notes pad module brings New1Click,
+    // Open1Click, Save1Click, Saveas1Click, tbCutClick, mniCopyClick,
+    // tbPasteClick, ConvResultsDblClick and PopupMenu1Popup, and attaches them
+    // to the menu items, tool bar buttons and popup menu built here.
+    void FormCreate(QObject* sender);
+    // Fills the family tabs, sorted, selects the first and runs ConvFamiliesChange.
+    void FormShow(QObject* sender);
+    // The value box becomes as wide as the window's outer width minus 40.
+    void FormResize(QObject* sender);
+    // Refills the unit list for the selected tab, selects its first unit and
+    // runs ConvTypesClick.
+    void ConvFamiliesChange(QObject* sender);
+    void ConvTypesClick(QObject* sender);
+    // Recomputes the whole result list from the controls.
+    void ConvValueChange(QObject* sender);
+    void ComboBox1Change(QObject* sender);
+    void ComboBox2Change(QObject* sender);
+    void ComboBox3Change(QObject* sender);
+    void Exit1Click(QObject* sender);
+    // Shows the about box modally and returns when it is closed.
+    void About1Click(QObject* sender);
+
+signals:
+    // ConvValueChange has put a new set of lines into ConvResults.
+    void ResultsChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QMenu* createPopupMenu() override;
+
+    // Attaches `handler` to `signal` of `sender`; the handler runs inside
+    // RunHandler and receives `sender`.
+    template <class TSender, class TSignal>
+    void Wire(TSender* sender, TSignal signal, void (TForm1::*handler)(QObject*)) {
+        connect(sender, signal, this,
+                [this, sender, handler] { RunHandler([&] { (this->*handler)(sender); }); });
+    }
+
+private:
+    void BuildLayout();
+    void BuildPanel();
+    void BuildBands();
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildPopupMenu();
+    void BuildStatusBar();
+    void SetTabOrder();
+    void SetAccessibleNames();
+    void PlaceOptions();
+    void ConnectEvents();
+
+    std::vector<TUnitEntry> UnitEntries() const;
+    void ShowResultLines(const std::vector<std::string>& lines);
+
+    const TConvRegistry& registry_;
+    TAboutBox1* aboutBox_ = nullptr;
+    char systemDecimalSeparator_ = '.';
+};
+
+} // namespace tv

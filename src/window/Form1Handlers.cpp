@@ -1,0 +1,133 @@
+// TForm1: the event wiring and the handlers of the tabs, the unit list, the
+// result list's inputs, Exit and About.
+
+#include "AboutB.h"
+#include "Form1.h"
+#include "ListBox.h"
+#include "MultiRowTabBar.h"
+#include "TabControl.h"
+#include "UnitOrder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace tv {
+
+void TForm1::ConnectEvents() {
+    // TForm1 create, show and resize run from the constructor, showEvent and
+    // resizeEvent. Each signal below comes from the user's own action only,
+    // or (CheckBox1) from any change of the tick, as the settings file makes.
+    Wire(ConvFamilies, &TTabControl::Change, &TForm1::ConvFamiliesChange);
+    Wire(ConvTypes, &QListWidget::itemSelectionChanged, &TForm1::ConvTypesClick);
+    Wire(ConvValue, &QComboBox::editTextChanged, &TForm1::ConvValueChange);
+    Wire(CheckBox1, &QCheckBox::toggled, &TForm1::ConvValueChange);
+    Wire(ComboBox1, &QComboBox::activated, &TForm1::ComboBox1Change);
+    Wire(ComboBox2, &QComboBox::activated, &TForm1::ComboBox2Change);
+    Wire(ComboBox3, &QComboBox::activated, &TForm1::ComboBox3Change);
+    Wire(Exit1, &QAction::triggered, &TForm1::Exit1Click);
+    Wire(About1, &QAction::triggered, &TForm1::About1Click);
+    // The notes pad module attaches its handlers to ConvResults (double-click),
+    // PopupMenu1 (aboutToShow), mniCopy and tbCopy, New1 and tbNew, Open1 and
+    // tbOpen, Save1 and tbSave, Saveas1, tbCut and tbPaste.
+}
+
+void TForm1::FormShow(QObject*) {
+    TMultiRowTabBar* tabs = ConvFamilies->TabBar();
+    tabs->Clear();
+    for (const auto& family : SortedFamilies(registry_)) {
+        tabs->AddTab(QString::fromStdString(family.Description), family.FamilyId);
+    }
+    tabs->SetTabIndex(0);
+    // Filling the tabs raises no change event: the unit list is filled here.
+    ConvFamiliesChange(ConvFamilies);
+}
+
+void TForm1::ConvFamiliesChange(QObject*) {
+    const TMultiRowTabBar* tabs = ConvFamilies->TabBar();
+    {
+        const QSignalBlocker quiet(ConvTypes);
+        ConvTypes->clear();
+        if (tabs->TabIndex() >= 0) {
+            // Tabs carry family ids, which are 16-bit.
+            const auto family = static_cast<ConvFamilyId>(tabs->TabData(tabs->TabIndex()));
+            for (const auto& unit : SortedUnits(registry_, family)) {
+                auto* entry = new QListWidgetItem(QString::fromStdString(unit.Description));
+                entry->setData(Qt::UserRole, unit.TypeId);
+                ConvTypes->addItem(entry);
+            }
+        }
+        if (ConvTypes->count() > 0) {
+            ConvTypes->setCurrentRow(0);
+        }
+    }
+    ConvTypesClick(ConvTypes);
+}
+
+void TForm1::ConvTypesClick(QObject* sender) {
+    ConvValueChange(sender);
+}
+
+void TForm1::ComboBox1Change(QObject* sender) {
+    ConvValueChange(sender);
+}
+
+void TForm1::ComboBox2Change(QObject* sender) {
+    ConvValueChange(sender);
+}
+
+void TForm1::ComboBox3Change(QObject* sender) {
+    ConvValueChange(sender);
+}
+
+std::vector<TUnitEntry> TForm1::UnitEntries() const {
+    std::vector<TUnitEntry> entries;
+    entries.reserve(static_cast<std::size_t>(ConvTypes->count()));
+    for (int row = 0; row < ConvTypes->count(); ++row) {
+        const QListWidgetItem* entry = ConvTypes->item(row);
+        // The list holds the 16-bit unit ids that ConvFamiliesChange put there.
+        const auto typeId = static_cast<ConvTypeId>(entry->data(Qt::UserRole).toUInt());
+        entries.push_back({entry->text().toStdString(), typeId});
+    }
+    return entries;
+}
+
+void TForm1::ConvValueChange(QObject*) {
+    const std::string valueText = ConvValue->currentText().toStdString();
+    const std::string thousandsText = ComboBox1->currentText().toStdString();
+    const std::vector<TUnitEntry> units = UnitEntries();
+    TResultInputs inputs;
+    inputs.ValueText = valueText;
+    inputs.Units = units;
+    inputs.SelectedIndex = ConvTypes->SelectedRow();
+    inputs.FormatResult = CheckBox1->isChecked();
+    inputs.ThousandsText = thousandsText;
+    inputs.DecimalIndex = ComboBox2->currentIndex();
+    inputs.DigitsIndex = ComboBox3->currentIndex();
+    inputs.SystemDecimalSeparator = systemDecimalSeparator_;
+    ShowResultLines(ComputeResultLines(registry_, inputs));
+    emit ResultsChanged();
+}
+
+void TForm1::ShowResultLines(const std::vector<std::string>& lines) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (const auto& line : lines) {
+        texts.append(QString::fromStdString(line));
+    }
+    ConvResults->clear();
+    ConvResults->addItems(texts);
+}
+
+void TForm1::Exit1Click(QObject*) {
+    close();
+}
+
+void TForm1::About1Click(QObject*) {
+    if (aboutBox_) {
+        aboutBox_->exec();
+    }
+}
+
+} // namespace tv

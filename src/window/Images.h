@@ -1,0 +1,18 @@
+#pragma once
+// The program's pictures, compiled in from window.qrc; nothing is looked up in
+// an icon theme or fetched at run time. The PNG files are drawn by
+// images/DrawImages.cpp and committed.
+
+#include <QIcon>
+
+namespace tv {
+
+// The tool bar and menu image list ImageList3: 24x24 images (with 48x48 ones
+// for screens of twice the density) at index 0 New, 1 Save, 2 Cut, 3 Copy,
+// 4 Paste, 15 Open. Any other index gives a null icon.
+QIcon ImageList3(int index);
+
+// The program icon at 16, 24, 32 and 48 pixels.
+QIcon ProgramIcon();
+
+} // namespace tv
