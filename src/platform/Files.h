@@ -45,6 +45,7 @@ struct TFolderEntry {
     // A folder of its own. A link to a folder (a symbolic link, a junction)
     // is not one, so that walking a tree never leaves it.
     bool IsFolder = false;
+    bool operator==(const TFolderEntry&) const = default;
 };
 
 // Every entry of `folder`, hidden ones included, without "." and "..", in

@@ -80,7 +80,7 @@ std::int32_t ParseProfileInteger(std::string_view text, std::int32_t fallback) {
 
 std::int32_t ReadProfileInteger(const std::string& file, std::string_view section,
                                 std::string_view key, std::int32_t fallback) {
-    return ParseProfileInteger(ReadProfileString(file, section, key, ""), fallback);
+    return ParseProfileInteger(ReadProfileValue(file, section, key, ""), fallback);
 }
 
 bool ReadProfileBool(const std::string& file, std::string_view section, std::string_view key,
@@ -90,7 +90,7 @@ bool ReadProfileBool(const std::string& file, std::string_view section, std::str
 
 void WriteProfileInteger(const std::string& file, std::string_view section, std::string_view key,
                          std::int32_t value) {
-    WriteProfileString(file, section, key, std::to_string(value));
+    WriteProfileValue(file, section, key, std::to_string(value));
 }
 
 } // namespace tv::platform

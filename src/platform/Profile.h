@@ -22,8 +22,8 @@ namespace tv::platform {
 // The value of `key` in `section`, or `fallback` (without its trailing
 // blanks) when the file, section or key is missing or the file cannot be
 // read. A key present with nothing after "=" reads as the empty text.
-std::string ReadProfileString(const std::string& file, std::string_view section,
-                              std::string_view key, std::string_view fallback);
+std::string ReadProfileValue(const std::string& file, std::string_view section,
+                             std::string_view key, std::string_view fallback);
 
 // Sets `key` in `section` to `value`: an existing key is replaced where it
 // stands, a missing key is added at the end of its section, a missing section
@@ -33,8 +33,8 @@ std::string ReadProfileString(const std::string& file, std::string_view section,
 // folder, read-only file, access denied); nothing is created then. On Linux
 // the new content replaces the file in one step, so a failed write never
 // leaves a truncated file.
-void WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
-                        std::string_view value);
+void WriteProfileValue(const std::string& file, std::string_view section, std::string_view key,
+                       std::string_view value);
 
 // Reads an integer from a value text (as the profile reader hands it over):
 // leading blanks, an optional "+" or "-", then decimal digits within the

@@ -75,8 +75,9 @@ public:
     // True when the value was there and is gone.
     bool DeleteValue(std::string_view name);
     // Deletes the subkey `subPath` of this key with every key and value
-    // beneath it. True when it was there and is gone. An empty path deletes
-    // nothing (it never means this key itself).
+    // beneath it. True when it was there and is gone. As on Windows, this works
+    // through a key opened ReadOnly as well. An empty path deletes nothing (it
+    // never means this key itself).
     bool DeleteKey(std::string_view subPath);
 
     // Makes sure the key's changes are on disk before returning.

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
 constexpr std::string_view kOldHeader = "REGEDIT4";
+constexpr std::size_t kMaxKeyName = 255; // as on Windows
 
 char FoldCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
@@ -333,7 +334,8 @@ std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path) {
     while (!path.empty()) {
         const auto slash = path.find('\\');
         const auto name = path.substr(0, slash);
-        if (name.empty() || name.find_first_of(std::string_view("\r\n\0", 3)) != name.npos) {
+        if (name.empty() || name.size() > kMaxKeyName ||
+            name.find_first_of(std::string_view("\r\n\0", 3)) != name.npos) {
             return std::nullopt;
         }
         names.emplace_back(name);

@@ -52,7 +52,8 @@ TValue* FindValue(TKey& key, std::string_view name);
 TKey& FindOrAddKey(TKey& root, const std::vector<std::string>& path);
 
 // Splits a key path at "\", without one leading and one trailing "\". nullopt
-// for a path with an empty name inside ("a\\b") or a line break in a name.
+// for a path with an empty name inside ("a\\b"), a line break in a name, or a
+// name longer than Windows allows (255 characters).
 std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path);
 
 // The hive held by `text`, whose keys must lie under `rootName`

@@ -13,8 +13,8 @@
 
 namespace tv::platform {
 
-std::string ReadProfileString(const std::string& file, std::string_view section,
-                              std::string_view key, std::string_view fallback) {
+std::string ReadProfileValue(const std::string& file, std::string_view section,
+                             std::string_view key, std::string_view fallback) {
     std::string text;
     if (linux_fs::ReadFileBytes(file, text)) {
         if (auto value = ini::FindValue(text, section, key)) {
@@ -27,8 +27,8 @@ std::string ReadProfileString(const std::string& file, std::string_view section,
     return std::string(fallback);
 }
 
-void WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
-                        std::string_view value) {
+void WriteProfileValue(const std::string& file, std::string_view section, std::string_view key,
+                       std::string_view value) {
     const auto fail = [&] { return EProfileWriteError("Unable to write to " + file); };
     linux_fs::TFolderLock lock(linux_fs::ParentFolder(file));
     if (!lock.Held()) {

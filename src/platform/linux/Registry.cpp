@@ -294,7 +294,8 @@ bool TRegistryKey::DeleteValue(std::string_view name) {
 
 bool TRegistryKey::DeleteKey(std::string_view subPath) {
     const auto names = hive::SplitKeyPath(subPath);
-    if (!impl_ || impl_->ReadOnly || !names || names->empty()) {
+    // As on Windows, deleting a subkey does not depend on this key's access.
+    if (!impl_ || !names || names->empty()) {
         return false;
     }
     std::vector<std::string> path = impl_->Path;

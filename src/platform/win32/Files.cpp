@@ -3,8 +3,9 @@
 #include "PlatformErrors.h"
 
 #include <algorithm>
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, whose types it needs:
+#include <shellapi.h>
 
 namespace tv::platform {
 

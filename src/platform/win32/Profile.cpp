@@ -8,8 +8,8 @@
 
 namespace tv::platform {
 
-std::string ReadProfileString(const std::string& file, std::string_view section,
-                              std::string_view key, std::string_view fallback) {
+std::string ReadProfileValue(const std::string& file, std::string_view section,
+                             std::string_view key, std::string_view fallback) {
     const std::string sectionText(section);
     const std::string keyText(key);
     const std::string fallbackText(fallback);
@@ -27,8 +27,8 @@ std::string ReadProfileString(const std::string& file, std::string_view section,
     }
 }
 
-void WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
-                        std::string_view value) {
+void WriteProfileValue(const std::string& file, std::string_view section, std::string_view key,
+                       std::string_view value) {
     if (!WritePrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
                                     std::string(value).c_str(), file.c_str())) {
         throw EProfileWriteError("Unable to write to " + file);

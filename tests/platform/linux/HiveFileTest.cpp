@@ -1,0 +1,235 @@
+// The Linux backend's registry files: their text, hives that cannot be used,
+// the per-user hive's first content, and several writers at once.
+
+#include "Files.h"
+#include "Hermetic.h"
+#include "LinuxSystem.h"
+#include "Registry.h"
+#include "TestSystem.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace tv::platform {
+namespace {
+
+using test::ErrorText;
+using test::TScopedVariable;
+using test::TTestFolder;
+
+constexpr const char* kHeader = "Windows Registry Editor Version 5.00\r\n\r\n";
+
+// Every test gets its own registry folder and configuration folder.
+class HiveFileTest : public testing::Test {
+protected:
+    std::string HiveFile(const char* root) const {
+        return Folder.Path("data/tallyvane/registry/") + root + ".reg";
+    }
+    std::string HiveText(const char* root) const {
+        return Folder.Read(std::string("data/tallyvane/registry/") + root + ".reg");
+    }
+    void WriteHive(const char* root, const std::string& text) const {
+        MakeFolders(Folder.Path("data/tallyvane/registry"));
+        Folder.Write(std::string("data/tallyvane/registry/") + root + ".reg", text);
+    }
+
+    TTestFolder Folder;
+    TScopedVariable DataHome{"XDG_DATA_HOME", Folder.Path("data")};
+    TScopedVariable ConfigHome{"XDG_CONFIG_HOME", Folder.Path("config")};
+};
+
+TEST_F(HiveFileTest, ChangesAreWrittenInTheRegistryExportFormat) {
+    TRegistryKey key;
+    ASSERT_TRUE(key.Open(THive::LocalMachine, "\\Software\\Tallyvane Pro", TKeyOpen::Create));
+    key.WriteString("DisplayName", "Tallyvane Pro");
+    key.WriteString("UninstallString", "/opt/\"tv\"\\tallyvane /uninstall");
+    key.WriteDword("Count", 10);
+    key.WriteExpandString("Path", "%A%");
+    key.WriteString("Lines", "a\r\nb");
+    key.WriteString("", "default");
+    key.WriteString("displayname", "Tallyvane"); // replaced where it stands
+    EXPECT_EQ(HiveText("HKEY_LOCAL_MACHINE"),
+              std::string(kHeader) +
+                  "[HKEY_LOCAL_MACHINE\\Software]\r\n\r\n"
+                  "[HKEY_LOCAL_MACHINE\\Software\\Tallyvane Pro]\r\n"
+                  "\"DisplayName\"=\"Tallyvane\"\r\n"
+                  "\"UninstallString\"=\"/opt/\\\"tv\\\"\\\\tallyvane /uninstall\"\r\n"
+                  "\"Count\"=dword:0000000a\r\n"
+                  "\"Path\"=hex(2):25,00,41,00,25,00,00,00\r\n"
+                  "\"Lines\"=hex(1):61,00,0d,00,0a,00,62,00,00,00\r\n"
+                  "@=\"default\"\r\n\r\n");
+    EXPECT_EQ(key.ReadString("Lines"), "a\r\nb");
+}
+
+TEST_F(HiveFileTest, AnExportWrittenByHandIsReadAndOtherKindsOfValueAreKept) {
+    WriteHive("HKEY_CURRENT_USER", "\xEF\xBB\xBFWindows Registry Editor Version 5.00\n\n"
+                                   "; written by hand\n"
+                                   "[HKEY_CURRENT_USER\\Software\\Kelbrook\\Tallyvane\\Main]\n"
+                                   "\"Top\"=dword:00000073\n"
+                                   "\"Blob\"=hex:01,02,\\\n"
+                                   "  03\n"
+                                   "\"List\"=hex(7):61,00,00,00,00,00\n"
+                                   "\"Say\"=\"He said \\\"hi\\\" in C:\\\\Temp\"\n"
+                                   "@=hex(2):78,00,00,00\n\n"
+                                   "[hkey_current_user\\software\\kelbrook\\tallyvane\\Recent]\n");
+    TRegistryKey key;
+    ASSERT_TRUE(
+        key.Open(THive::CurrentUser, "Software\\Kelbrook\\Tallyvane\\Main", TKeyOpen::Existing));
+    EXPECT_EQ(key.ReadDword("top", 0), 115u);
+    EXPECT_EQ(key.ValueKind("Blob"), TValueKind::Other);
+    EXPECT_EQ(ErrorText([&] { key.ReadString("Blob"); }), "Invalid data type for 'Blob'");
+    EXPECT_EQ(key.ReadString("Say"), "He said \"hi\" in C:\\Temp");
+    EXPECT_EQ(key.ReadString(""), "x");
+    EXPECT_TRUE(RegistryKeyExists(THive::CurrentUser, "Software\\Kelbrook\\Tallyvane\\Recent"));
+
+    key.WriteDword("Left", 1);
+    EXPECT_EQ(HiveText("HKEY_CURRENT_USER"),
+              std::string(kHeader) +
+                  "[HKEY_CURRENT_USER\\Software]\r\n\r\n"
+                  "[HKEY_CURRENT_USER\\Software\\Kelbrook]\r\n\r\n"
+                  "[HKEY_CURRENT_USER\\Software\\Kelbrook\\Tallyvane]\r\n\r\n"
+                  "[HKEY_CURRENT_USER\\Software\\Kelbrook\\Tallyvane\\Main]\r\n"
+                  "\"Top\"=dword:00000073\r\n"
+                  "\"Blob\"=hex:01,02,03\r\n"
+                  "\"List\"=hex(7):61,00,00,00,00,00\r\n"
+                  "\"Say\"=\"He said \\\"hi\\\" in C:\\\\Temp\"\r\n"
+                  "@=hex(2):78,00,00,00\r\n"
+                  "\"Left\"=dword:00000001\r\n\r\n"
+                  "[HKEY_CURRENT_USER\\Software\\Kelbrook\\Tallyvane\\Recent]\r\n\r\n");
+}
+
+TEST_F(HiveFileTest, AHiveThatCannotBeParsedOrReadIsNeverWritten) {
+    const std::string header = "Windows Registry Editor Version 5.00\r\n\r\n";
+    struct TCase {
+        const char* Name;
+        std::string Text; // empty name: a folder takes the file's place
+    };
+    const TCase cases[] = {
+        {"not an export", "hello\r\n"},
+        {"an empty file", ""},
+        {"a key of another hive", header + "[HKEY_LOCAL_MACHINE\\Software\\K]\r\n"},
+        {"a deletion", header + "[-HKEY_CURRENT_USER\\Software\\K]\r\n"},
+        {"a broken number", header + "[HKEY_CURRENT_USER\\Software\\K]\r\n\"V\"=dword:xyz\r\n"},
+        {"an unclosed string", header + "[HKEY_CURRENT_USER\\Software\\K]\r\n\"V\"=\"x\r\n"},
+        {"a value outside keys", header + "\"V\"=\"x\"\r\n"},
+        {"a UTF-16 export", std::string("\xFF\xFEW\0i\0n\0", 8)},
+        {"a folder in its place", "<folder>"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DeleteRegistryKey(THive::CurrentUser, "Software\\K");
+        std::remove(HiveFile("HKEY_CURRENT_USER").c_str());
+        TRegistryKey opened;
+        ASSERT_TRUE(opened.Open(THive::CurrentUser, "Software\\K", TKeyOpen::Create));
+        if (c.Text == "<folder>") {
+            std::remove(HiveFile("HKEY_CURRENT_USER").c_str());
+            MakeFolders(HiveFile("HKEY_CURRENT_USER"));
+        } else {
+            WriteHive("HKEY_CURRENT_USER", c.Text);
+        }
+
+        for (const TKeyOpen how : {TKeyOpen::Existing, TKeyOpen::ReadOnly, TKeyOpen::Create}) {
+            EXPECT_FALSE(TRegistryKey().Open(THive::CurrentUser, "Software\\K", how));
+        }
+        EXPECT_FALSE(RegistryKeyExists(THive::CurrentUser, "Software"));
+        EXPECT_EQ(ErrorText([] { CreateRegistryKey(THive::CurrentUser, "Software\\New"); }),
+                  "Failed to create key Software\\New");
+        EXPECT_EQ(ErrorText([&] { opened.WriteString("V", "x"); }), "Failed to set data for 'V'");
+        EXPECT_FALSE(opened.DeleteValue("V"));
+        EXPECT_FALSE(DeleteRegistryKey(THive::CurrentUser, "Software\\K"));
+        if (c.Text == "<folder>") {
+            EXPECT_TRUE(FolderExists(HiveFile("HKEY_CURRENT_USER")));
+            RemoveFolder(HiveFile("HKEY_CURRENT_USER"));
+        } else {
+            EXPECT_EQ(HiveText("HKEY_CURRENT_USER"), c.Text);
+        }
+    }
+}
+
+TEST_F(HiveFileTest, AReadOnlyHiveCanOnlyBeRead) {
+    TRegistryKey key;
+    ASSERT_TRUE(key.Open(THive::LocalMachine, "Software\\K", TKeyOpen::Create));
+    key.WriteString("V", "1");
+    const std::string before = HiveText("HKEY_LOCAL_MACHINE");
+    test::SetReadOnly(HiveFile("HKEY_LOCAL_MACHINE"), true);
+
+    EXPECT_FALSE(TRegistryKey().Open(THive::LocalMachine, "Software\\K", TKeyOpen::Existing));
+    EXPECT_FALSE(TRegistryKey().Open(THive::LocalMachine, "Software\\K", TKeyOpen::Create));
+    EXPECT_EQ(ErrorText([&] { key.WriteString("V", "2"); }), "Failed to set data for 'V'");
+    EXPECT_FALSE(DeleteRegistryKey(THive::LocalMachine, "Software\\K"));
+    TRegistryKey reader;
+    ASSERT_TRUE(reader.Open(THive::LocalMachine, "Software\\K", TKeyOpen::ReadOnly));
+    EXPECT_EQ(reader.ReadString("V"), "1");
+    EXPECT_EQ(HiveText("HKEY_LOCAL_MACHINE"), before);
+
+    test::SetReadOnly(HiveFile("HKEY_LOCAL_MACHINE"), false);
+    EXPECT_TRUE(TRegistryKey().Open(THive::LocalMachine, "Software\\K", TKeyOpen::Existing));
+}
+
+TEST_F(HiveFileTest, TheUserHiveStartsWithTheShellFoldersOfTheDesktop) {
+    const std::string home = test::RunFolder().string() + "/home";
+    struct TCase {
+        const char* Name;
+        const char* UserDirs; // nullptr: no user-dirs.dirs
+        std::string Desktop;
+    };
+    const TCase cases[] = {
+        {"no user-dirs.dirs", nullptr, home + "/Desktop"},
+        {"relative to $HOME",
+         "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Bureau\"\n", home + "/Bureau"},
+        {"an absolute path", "XDG_DOCUMENTS_DIR=\"/srv/docs\"\nXDG_DESKTOP_DIR=\"/srv/desk\"\n",
+         "/srv/desk"},
+    };
+    int n = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string data = Folder.Path("data" + std::to_string(++n));
+        TScopedVariable dataHome("XDG_DATA_HOME", data);
+        MakeFolders(Folder.Path("config"));
+        std::remove(Folder.Path("config/user-dirs.dirs").c_str());
+        if (c.UserDirs != nullptr) {
+            Folder.Write("config/user-dirs.dirs", c.UserDirs);
+        }
+        TRegistryKey key;
+        ASSERT_TRUE(
+            key.Open(THive::CurrentUser,
+                     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                     TKeyOpen::Existing));
+        EXPECT_EQ(key.ReadString("AppData"), Folder.Path("config"));
+        EXPECT_EQ(key.ReadString("Desktop"), c.Desktop);
+        EXPECT_EQ(key.ReadString("Programs"), data + "/applications");
+
+        // Stored when the hive was created, not worked out again.
+        TScopedVariable otherConfig("XDG_CONFIG_HOME", "/elsewhere");
+        EXPECT_EQ(key.ReadString("AppData"), Folder.Path("config"));
+        EXPECT_TRUE(FileExists(data + "/tallyvane/registry/HKEY_CURRENT_USER.reg"));
+    }
+}
+
+TEST_F(HiveFileTest, WritersInSeveralProcessesLoseNothing) {
+    constexpr int kProcesses = 4;
+    constexpr int kValues = 20;
+    CreateRegistryKey(THive::LocalMachine, "Software\\Race");
+    ASSERT_TRUE(test::RunInProcesses(kProcesses, [](int process) {
+        TRegistryKey key;
+        if (!key.Open(THive::LocalMachine, "Software\\Race", TKeyOpen::Existing)) {
+            throw std::runtime_error("cannot open");
+        }
+        for (int i = 0; i < kValues; ++i) {
+            key.WriteDword("p" + std::to_string(process) + "-" + std::to_string(i),
+                           static_cast<std::uint32_t>(process * 100 + i));
+        }
+    }));
+    TRegistryKey key;
+    ASSERT_TRUE(key.Open(THive::LocalMachine, "Software\\Race", TKeyOpen::ReadOnly));
+    for (int process = 0; process < kProcesses; ++process) {
+        for (int i = 0; i < kValues; ++i) {
+            const std::string name = "p" + std::to_string(process) + "-" + std::to_string(i);
+            EXPECT_EQ(key.ReadDword(name, 9999), static_cast<std::uint32_t>(process * 100 + i))
+                << name;
+        }
+    }
+}
+
+} // namespace
+} // namespace tv::platform

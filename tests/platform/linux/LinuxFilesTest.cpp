@@ -1,0 +1,186 @@
+// What only the Linux backend does with files: untidy settings files kept
+// byte for byte, several writers at once, full disks, permissions, links,
+// and the detached xdg-open.
+
+#include "Files.h"
+#include "Hermetic.h"
+#include "LinuxSystem.h"
+#include "PlatformErrors.h"
+#include "Profile.h"
+#include "Registry.h"
+#include "TestSystem.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+
+namespace tv::platform {
+namespace {
+
+using test::ErrorText;
+using test::TScopedVariable;
+using test::TTestFolder;
+
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : ListFolder(folder).value_or(std::vector<TFolderEntry>{})) {
+        names.push_back(entry.Name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(LinuxIniFile, UntidyFilesKeepEveryOtherByte) {
+    struct TCase {
+        const char* Name;
+        const char* Before;
+        const char* Key;
+        const char* After;
+    };
+    const TCase cases[] = {
+        {"other lines stay; the key's line is written anew",
+         "; settings\r\n\r\n[Form]\r\n  Top = 1 \r\n\r\n[Settings]\r\ncb1 = 0\r\n", "Top",
+         "; settings\r\n\r\n[Form]\r\nTop=9\r\n\r\n[Settings]\r\ncb1 = 0\r\n"},
+        {"a new key goes before the blank lines that end the section",
+         "[Form]\r\nTop=1\r\n\r\n\r\n[Settings]\r\n", "Left",
+         "[Form]\r\nTop=1\r\nLeft=9\r\n\r\n\r\n[Settings]\r\n"},
+        {"LF line ends stay; the new line has CR LF", "[Form]\nTop=1\nLeft=2\n", "Width",
+         "[Form]\nTop=1\nLeft=2\nWidth=9\r\n"},
+        {"a last line without line end", "[Form]\r\nTop=1", "Left",
+         "[Form]\r\nTop=1\r\nLeft=9\r\n"},
+        {"a replaced last line keeps having no line end", "[Form]\r\nTop=1", "Top",
+         "[Form]\r\nTop=9"},
+        {"lone CR line ends", "[Form]\rTop=1\rLeft=2\r", "Left", "[Form]\rTop=1\rLeft=9\r"},
+        {"a section written with blanks", "[ Form ]\r\nTop=1\r\n", "Top", "[ Form ]\r\nTop=9\r\n"},
+    };
+    TTestFolder folder;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        folder.Write("untidy.ini", c.Before);
+        WriteProfileValue(folder.Path("untidy.ini"), "Form", c.Key, "9");
+        EXPECT_EQ(folder.Read("untidy.ini"), c.After);
+        EXPECT_EQ(ReadProfileValue(folder.Path("untidy.ini"), "Form", c.Key, ""), "9");
+    }
+    folder.Write("cr.ini", "[Settings]\rcb1=4\r[Form]\rTop=5");
+    EXPECT_EQ(ReadProfileValue(folder.Path("cr.ini"), "Form", "Top", ""), "5");
+    EXPECT_EQ(ReadProfileValue(folder.Path("cr.ini"), "Settings", "cb1", ""), "4");
+}
+
+TEST(LinuxIniFile, WritersInSeveralProcessesLoseNothing) {
+    constexpr int kProcesses = 4;
+    constexpr int kKeys = 20;
+    TTestFolder folder;
+    const std::string file = folder.Path("shared.ini");
+    ASSERT_TRUE(test::RunInProcesses(kProcesses, [&](int process) {
+        for (int i = 0; i < kKeys; ++i) {
+            WriteProfileInteger(file, "Section" + std::to_string(i % 3),
+                                "p" + std::to_string(process) + "-" + std::to_string(i), i);
+        }
+    }));
+    for (int process = 0; process < kProcesses; ++process) {
+        for (int i = 0; i < kKeys; ++i) {
+            const std::string key = "p" + std::to_string(process) + "-" + std::to_string(i);
+            EXPECT_EQ(ReadProfileInteger(file, "Section" + std::to_string(i % 3), key, -1), i)
+                << key;
+        }
+    }
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"shared.ini"});
+}
+
+TEST(LinuxIniFile, AnUnreadableFileIsNeitherReadNorReplaced) {
+    TTestFolder folder;
+    MakeFolders(folder.Path("settings.ini")); // a folder where the file should be
+    EXPECT_EQ(ReadProfileValue(folder.Path("settings.ini"), "Form", "Top", "7"), "7");
+    EXPECT_EQ(
+        ErrorText([&] { WriteProfileValue(folder.Path("settings.ini"), "Form", "Top", "1"); }),
+        "Unable to write to " + folder.Path("settings.ini"));
+    EXPECT_TRUE(FolderExists(folder.Path("settings.ini")));
+}
+
+TEST(LinuxFullDisk, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    TTestFolder folder;
+    folder.Write("notes.txt", "old notes");
+    folder.Write("settings.ini", "[Form]\r\nTop=1\r\n");
+    TRegistryKey key;
+    {
+        TScopedVariable data("XDG_DATA_HOME", folder.Path("data"));
+        ASSERT_TRUE(key.Open(THive::CurrentUser, "Software\\K", TKeyOpen::Create));
+    }
+    const std::string big(64 * 1024, 'x');
+    {
+        test::TFileSizeLimit limit(4096);
+        EXPECT_EQ(ErrorText([&] { WriteWholeFile(folder.Path("notes.txt"), big); }),
+                  "Stream write error");
+        EXPECT_THROW(WriteWholeFile(folder.Path("notes.txt"), big), EStreamWriteError);
+        EXPECT_EQ(
+            ErrorText([&] { WriteProfileValue(folder.Path("settings.ini"), "Form", "Top", big); }),
+            "Unable to write to " + folder.Path("settings.ini"));
+        TScopedVariable data("XDG_DATA_HOME", folder.Path("data"));
+        EXPECT_EQ(ErrorText([&] { key.WriteString("Big", big); }), "Failed to set data for 'Big'");
+    }
+    EXPECT_EQ(folder.Read("notes.txt"), "old notes");
+    EXPECT_EQ(folder.Read("settings.ini"), "[Form]\r\nTop=1\r\n");
+    EXPECT_EQ(Names(folder.Path()),
+              (std::vector<std::string>{"data", "notes.txt", "settings.ini"}));
+    EXPECT_EQ(Names(folder.Path("data/tallyvane/registry")),
+              std::vector<std::string>{"HKEY_CURRENT_USER.reg"});
+
+    // A device is written in place; /dev/full is always full.
+    EXPECT_EQ(ErrorText([] { WriteWholeFile("/dev/full", "x"); }), "Stream write error");
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+TEST(LinuxFiles, ReplacingKeepsPermissionsAndWritesThroughLinks) {
+    TTestFolder folder;
+    folder.Write("notes.txt", "old");
+    ::chmod(folder.Path("notes.txt").c_str(), 0640);
+    WriteWholeFile(folder.Path("notes.txt"), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.Path("notes.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    std::filesystem::create_symlink(folder.Path("notes.txt"), folder.Path("link.txt"));
+    WriteWholeFile(folder.Path("link.txt"), "through the link");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.txt")));
+    EXPECT_EQ(folder.Read("notes.txt"), "through the link");
+
+    // Removing a link removes the link, not what it points at, even read-only.
+    test::SetReadOnly(folder.Path("notes.txt"), true);
+    EXPECT_TRUE(RemoveFile(folder.Path("link.txt")));
+    EXPECT_EQ(folder.Read("notes.txt"), "through the link");
+}
+
+TEST(LinuxShell, OpenStartsADetachedXdgOpenAndReportsNothing) {
+    TTestFolder folder;
+    MakeFolders(folder.Path("bin"));
+    // A stand-in xdg-open that writes its argument and its session id.
+    folder.Write("bin/xdg-open",
+                 "#!/bin/sh\n"
+                 "set -- \"$1\" \"$(cut -d' ' -f6 /proc/$$/stat)\"\n"
+                 "printf '%s\\n%s\\n' \"$1\" \"$2\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n");
+    ::chmod(folder.Path("bin/xdg-open").c_str(), 0755);
+    {
+        test::TScopedVariable path("PATH", folder.Path("bin") + ":/usr/bin:/bin");
+        OpenInShell(nullptr, "/some folder/with blanks", "ignored");
+    }
+    // Wait for the detached process, however slow the machine.
+    for (int i = 0; i < 600 && !FileExists(folder.Path("bin/xdg-open.out")); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::ifstream out(folder.Path("bin/xdg-open.out"));
+    std::string target;
+    long session = 0;
+    std::getline(out, target);
+    out >> session;
+    EXPECT_EQ(target, "/some folder/with blanks");
+    EXPECT_NE(session, static_cast<long>(::getsid(0))); // a session of its own
+
+    test::TScopedVariable noPath("PATH", folder.Path("empty"));
+    OpenInShell(nullptr, "/tmp", ""); // no xdg-open at all: nothing happens
+}
+
+} // namespace
+} // namespace tv::platform
