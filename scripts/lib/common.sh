@@ -45,3 +45,19 @@ configure_and_build() {
     cmake -S "$ROOT" -B "$ROOT/$folder" -G Ninja "$@" >/dev/null
     cmake --build "$ROOT/$folder" -j "$JOBS"
 }
+
+# run_under_wine FOLDER COMMAND... : runs COMMAND in FOLDER with a Wine prefix
+# of that folder's own, quiet and without the Mono and Gecko installers. The
+# prefix is set up first, so that parallel tests do not race to create it.
+run_under_wine() {
+    local folder=$ROOT/$1 wine=/usr/lib/wine/wine64
+    shift
+    [ -x "$wine" ] || wine=wine
+    (
+        cd "$folder"
+        export WINEPREFIX=$folder/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+        "$wine" wineboot --init >/dev/null 2>&1 || true
+        wineserver -w || true
+        "$@"
+    )
+}
