@@ -1,0 +1,122 @@
+// The multi-row tab bar on its own: who may raise Change(), rows and their
+// places, hot tracking, keys, and what a screen reader sees.
+
+#include "MultiRowTabBar.h"
+#include "WindowTest.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tv {
+namespace {
+
+class TTabBarTest : public test::TWindowTest {
+protected:
+    TTabBarTest() {
+        Bar.setFont(QFont("Arial", 15));
+        for (const char* caption : {"Area", "Bits and Bytes", "Currency", "Distance", "Mass",
+                                    "Temperature", "Time", "Volume"}) {
+            Bar.AddTab(caption, 100 + Bar.Count());
+        }
+        Bar.resize(2000, Bar.HeightForWidth(2000));
+        Bar.show();
+    }
+
+    void Click(int index) {
+        QTest::mouseClick(&Bar, Qt::LeftButton, {}, Bar.TabRect(index).center());
+    }
+
+    TMultiRowTabBar Bar;
+    QSignalSpy Changes{&Bar, &TMultiRowTabBar::Change};
+};
+
+TEST_F(TTabBarTest, OnlyAUserChoiceOfAnotherTabRaisesChange) {
+    EXPECT_EQ(Bar.TabIndex(), -1);
+    Bar.SetTabIndex(2);
+    Bar.AddTab("Extra", 1);
+    EXPECT_EQ(Changes.count(), 0);
+    Click(5);
+    EXPECT_EQ(Bar.TabIndex(), 5);
+    EXPECT_EQ(Bar.TabData(5), 105);
+    EXPECT_EQ(Changes.count(), 1);
+    Click(5);
+    EXPECT_EQ(Changes.count(), 1);
+    Bar.Clear();
+    EXPECT_EQ(Bar.TabIndex(), -1);
+    EXPECT_EQ(Changes.count(), 1);
+}
+
+TEST_F(TTabBarTest, KeysMoveTheSelectionWithoutGoingRound) {
+    Bar.SetTabIndex(0);
+    const std::vector<std::pair<Qt::Key, int>> keys{{Qt::Key_Left, 0},
+                                                    {Qt::Key_Right, 1},
+                                                    {Qt::Key_End, 7},
+                                                    {Qt::Key_Right, 7},
+                                                    {Qt::Key_Home, 0}};
+    int changes = 0;
+    for (const auto& [key, selected] : keys) {
+        SCOPED_TRACE(QTest::toString(key));
+        const int before = Bar.TabIndex();
+        QTest::keyClick(&Bar, key);
+        changes += before != selected ? 1 : 0;
+        EXPECT_EQ(Bar.TabIndex(), selected);
+        EXPECT_EQ(Changes.count(), changes);
+    }
+}
+
+TEST_F(TTabBarTest, NarrowBarsWrapIntoFullRowsWithTheSelectedRowAtTheBottom) {
+    EXPECT_EQ(Bar.RowCount(), 1);
+    const int width = Bar.sizeHint().width() * 2 / 5;
+    Bar.resize(width, Bar.HeightForWidth(width));
+    ASSERT_GE(Bar.RowCount(), 3);
+    EXPECT_EQ(Bar.height(), Bar.RowCount() * Bar.TabRect(0).height());
+    for (int i = 0; i < Bar.Count(); ++i) {
+        SCOPED_TRACE(i);
+        const QRect tab = Bar.TabRect(i);
+        EXPECT_GE(tab.left(), 0);
+        EXPECT_LE(tab.right(), width - 1);
+        // Rows are stretched: each row's last tab ends at the right edge.
+        if (i + 1 == Bar.Count() || Bar.TabRect(i + 1).top() != tab.top()) {
+            EXPECT_EQ(tab.right(), width - 1);
+        }
+    }
+    for (const int selected : {0, 7, 3}) {
+        Click(selected);
+        EXPECT_EQ(Bar.TabRect(selected).bottom(), Bar.height() - 1);
+    }
+}
+
+TEST_F(TTabBarTest, TheTabUnderTheMouseIsHot) {
+    QTest::mouseMove(&Bar, Bar.TabRect(3).center());
+    EXPECT_EQ(Bar.HotIndex(), 3);
+    QTest::mouseMove(&Bar, Bar.TabRect(6).center());
+    EXPECT_EQ(Bar.HotIndex(), 6);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&Bar, &leave);
+    EXPECT_EQ(Bar.HotIndex(), -1);
+    EXPECT_EQ(Bar.cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(TTabBarTest, ScreenReadersSeePageTabsThatCanBePressed) {
+    Bar.SetTabIndex(0);
+    Bar.setAccessibleName("Families");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&Bar);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::PageTabList);
+    EXPECT_EQ(list->text(QAccessible::Name), "Families");
+    ASSERT_EQ(list->childCount(), 8);
+    QAccessibleInterface* tab = list->child(5);
+    EXPECT_EQ(tab->text(QAccessible::Name), "Temperature");
+    EXPECT_EQ(list->indexOfChild(tab), 5);
+    EXPECT_FALSE(tab->state().selected);
+    QAccessibleActionInterface* action = tab->actionInterface();
+    ASSERT_NE(action, nullptr);
+    action->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Bar.TabIndex(), 5);
+    EXPECT_TRUE(tab->state().selected);
+    EXPECT_EQ(Changes.count(), 1);
+}
+
+} // namespace
+} // namespace tv
