@@ -20,6 +20,10 @@ using TWindowHandle = void*;
 // '/' on Linux, '\\' on Windows.
 char PathSeparator();
 
+// The file extension of a shortcut (a link to a program on the desktop or in
+// the programs menu): ".lnk" on Windows, ".desktop" (a desktop entry) on Linux.
+std::string ShortcutExtension();
+
 // The running executable's full path.
 std::string ExecutablePath();
 

@@ -48,6 +48,10 @@ char PathSeparator() {
     return '/';
 }
 
+std::string ShortcutExtension() {
+    return ".desktop";
+}
+
 std::string ExecutablePath() {
     std::error_code error;
     return std::filesystem::read_symlink("/proc/self/exe", error).string();

@@ -73,6 +73,10 @@ char PathSeparator() {
     return '\\';
 }
 
+std::string ShortcutExtension() {
+    return ".lnk";
+}
+
 std::string ExecutablePath() {
     std::string path(MAX_PATH, '\0');
     for (;;) {
