@@ -1,13 +1,45 @@
 #include "MainFunctions.h"
 
+#include "Files.h"
+#include "Settings.h"
+#include "Uninstaller.h"
+
+#include <string>
+
 namespace tv {
 
+namespace {
+
+// Programs built and started inside a developer's build folder are not
+// registered among the installed programs; installed copies are.
+TInstallation ThisInstallation() {
+    return {platform::ExecutablePath(), TALLYVANE_DEVELOPMENT_PREFIX};
+}
+
+std::string LowerAsciiLetters(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    }
+    return lower;
+}
+
+} // namespace
+
 void RunStartupChecks(TStartupState& state, std::string_view firstArgument) {
-    // 1. The installed-programs upkeep joins here; it runs on every start.
+    const TInstallation installation = ThisInstallation();
+    RegisterUninstallEntry(installation);
     state.StopAfterStartup = false;
-    // 2. The switches are matched here on `firstArgument` with A to Z in lower
-    //    case; each command sets StopAfterStartup again before its work.
-    (void)firstArgument;
+    const std::string command = LowerAsciiLetters(firstArgument);
+    if (command == "/uninstall") {
+        state.StopAfterStartup = true;
+        RunUninstallCommand(installation);
+    } else if (command == "/reset") {
+        state.StopAfterStartup = true;
+        ResetRegistryEntries();
+    }
+    // No message loop runs after a command: the entry sees the flag and
+    // creates no window, which is all the termination request would do.
 }
 
 } // namespace tv

@@ -20,8 +20,11 @@ struct TStartupState {
     bool StopAfterStartup = true;
 };
 
-// In this order: the installed-programs upkeep, clearing StopAfterStartup,
-// and the start-up command that `firstArgument` names, if any.
+// In this order: the installed-programs upkeep (RegisterUninstallEntry),
+// clearing StopAfterStartup, and the start-up command that `firstArgument`
+// names with A to Z in lower case: "/uninstall" or "/reset". A command sets
+// StopAfterStartup again before its work. Any other argument, "-reset" or
+// "/reset." included, is a normal start.
 void RunStartupChecks(TStartupState& state, std::string_view firstArgument);
 
 } // namespace tv

@@ -10,7 +10,9 @@
 // as not there and every change fails. A hive file without write permission
 // (or in a folder that may not be written) cannot be opened for writing.
 // When the per-user hive is first needed, it is created with the per-user
-// shell folders under Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders.
+// shell folders under Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders;
+// the machine-wide hive starts with the (empty) key ...\CurrentVersion\RunOnce,
+// which every Windows installation has and the uninstaller writes into.
 
 #include "Registry.h"
 
@@ -60,6 +62,8 @@ TKey InitialContent(THive hive) {
         folders.Values = {{"AppData", hive::kString, xdg::ConfigHome(), 0, {}},
                           {"Desktop", hive::kString, xdg::DesktopFolder(), 0, {}},
                           {"Programs", hive::kString, xdg::DataHome() + "/applications", 0, {}}};
+    } else if (hive == THive::LocalMachine) {
+        hive::FindOrAddKey(root, {"Software", "Microsoft", "Windows", "CurrentVersion", "RunOnce"});
     }
     return root;
 }

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(HiveFileTest, ChangesAreWrittenInTheRegistryExportFormat) {
     TRegistryKey key;
-    ASSERT_TRUE(key.Open(THive::LocalMachine, "\\Software\\Tallyvane Pro", TKeyOpen::Create));
+    ASSERT_TRUE(key.Open(THive::ClassesRoot, "\\Software\\Tallyvane Pro", TKeyOpen::Create));
     key.WriteString("DisplayName", "Tallyvane Pro");
     key.WriteString("UninstallString", "/opt/\"tv\"\\tallyvane /uninstall");
     key.WriteDword("Count", 10);
@@ -48,10 +48,10 @@ TEST_F(HiveFileTest, ChangesAreWrittenInTheRegistryExportFormat) {
     key.WriteString("Lines", "a\r\nb");
     key.WriteString("", "default");
     key.WriteString("displayname", "Tallyvane"); // replaced where it stands
-    EXPECT_EQ(HiveText("HKEY_LOCAL_MACHINE"),
+    EXPECT_EQ(HiveText("HKEY_CLASSES_ROOT"),
               std::string(kHeader) +
-                  "[HKEY_LOCAL_MACHINE\\Software]\r\n\r\n"
-                  "[HKEY_LOCAL_MACHINE\\Software\\Tallyvane Pro]\r\n"
+                  "[HKEY_CLASSES_ROOT\\Software]\r\n\r\n"
+                  "[HKEY_CLASSES_ROOT\\Software\\Tallyvane Pro]\r\n"
                   "\"DisplayName\"=\"Tallyvane\"\r\n"
                   "\"UninstallString\"=\"/opt/\\\"tv\\\"\\\\tallyvane /uninstall\"\r\n"
                   "\"Count\"=dword:0000000a\r\n"
@@ -203,6 +203,9 @@ TEST_F(HiveFileTest, TheUserHiveStartsWithTheShellFoldersOfTheDesktop) {
         TScopedVariable otherConfig("XDG_CONFIG_HOME", "/elsewhere");
         EXPECT_EQ(key.ReadString("AppData"), Folder.Path("config"));
         EXPECT_TRUE(FileExists(data + "/tallyvane/registry/HKEY_CURRENT_USER.reg"));
+        // The machine-wide hive starts with the key the uninstaller writes into.
+        EXPECT_TRUE(RegistryKeyExists(THive::LocalMachine,
+                                      "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce"));
     }
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+// The program's entry among the installed programs, and its own uninstaller.
+//
+// Every start calls RegisterUninstallEntry, which keeps the entry
+//
+//     HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tallyvane Pro
+//         DisplayName     = Tallyvane Pro
+//         UninstallString = <executable> /uninstall
+//
+// and clears the deletions that an earlier uninstall left pending for the next
+// system start (the RunOnce values "Delete Tallyvane Pro" and "Delete Tallyvane
+// Pro file 0", "... 1", ...).
+//
+// RunUninstall removes the shortcuts, the program group and every file and
+// folder named in "install.txt" beside the executable. What cannot be removed,
+// and the running executable itself, is scheduled through those RunOnce values
+// ("command.com /c del <short path>"); then the entry is deleted.
+//
+// Two safety rules go beyond a plain reading of the install list: an entry
+// that is absolute, names a drive, or climbs out of the program's folder with
+// ".." is never deleted nor scheduled, and a shell folder that is unknown
+// (empty) is never used, so nothing is ever removed at the root of the disk.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tv {
+
+// What the upkeep needs to know of the running program.
+struct TInstallation {
+    std::string ExecutablePath;
+    // Programs started from below this folder are development builds and are
+    // never registered. Empty: every start registers.
+    std::string DevelopmentPrefix;
+};
+
+inline constexpr std::string_view kUninstallKey =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tallyvane Pro";
+inline constexpr std::string_view kRunOnceKey = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
+inline constexpr std::string_view kDeleteValue = "Delete Tallyvane Pro";
+inline constexpr std::string_view kDeleteFileValue = "Delete Tallyvane Pro file ";
+
+void RegisterUninstallEntry(const TInstallation& installation);
+
+// Asks "Are you sure to remove Tallyvane Pro?"; on Yes resets the registry
+// entries and runs RunUninstall.
+void RunUninstallCommand(const TInstallation& installation);
+
+void RunUninstall(const TInstallation& installation);
+
+// Whether an install-list entry stays inside the program's folder: not
+// absolute, no drive, no ".." step.
+bool IsInstallEntryInside(std::string_view entry);
+
+// The lines of an install list; a line ends at CR, LF or CR LF, and a final
+// line break does not start another (empty) entry.
+std::vector<std::string> SplitInstallList(std::string_view text);
+
+} // namespace tv
