@@ -39,7 +39,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->move(left, top);
-    label->adjustSize();
     return label;
 }
 
@@ -70,7 +69,6 @@ void TAboutBox1::BuildLayout() {
     ProgramIcon->setGeometry(16, 16, 41, 41);
     ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ProgramIcon->setAccessibleName("Program icon");
-    ProgramIcon->setPixmap(tv::ProgramIcon().pixmap(QSize(32, 32), devicePixelRatio()));
 
     ProductName = MakeLabel(Panel1, "ProductName", "Tallyvane", 88, 16);
     lbVersion = MakeLabel(Panel1, "lbVersion", "Version 1.2.0", 88, 40);
@@ -91,8 +89,6 @@ void TAboutBox1::BuildLayout() {
 
     Comments = MakeLabel(Panel1, "Comments", "Send us your questions and comments.", 8, 128);
     Comments->setWordWrap(true);
-    Comments->setFixedWidth(196);
-    Comments->setMinimumHeight(Comments->heightForWidth(196));
 
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");
@@ -103,14 +99,20 @@ void TAboutBox1::BuildLayout() {
 
 void TAboutBox1::FormCreate(QObject*) {
     lbVersion->setText("Version: " + Text(kProductVersion));
-    lbVersion->adjustSize();
     Label1->setText(Text(kWebPageAddress));
-    Label1->adjustSize();
     ProductName->setText(Text(kProductTitle));
-    ProductName->adjustSize();
 }
 
 void TAboutBox1::setVisible(bool visible) {
+    if (visible && ProgramIcon->pixmap().isNull()) {
+        // Measured and drawn when first needed: most runs never show the box,
+        // and its fonts and icon need not be loaded at start.
+        ProgramIcon->setPixmap(tv::ProgramIcon().pixmap(QSize(32, 32), devicePixelRatio()));
+        for (QLabel* label : {ProductName, lbVersion, Copyright, Label1}) {
+            label->adjustSize();
+        }
+        Comments->resize(196, Comments->heightForWidth(196));
+    }
     if (visible && !placed_) {
         // Centred once; from then on the box keeps the place the user gave it.
         const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();

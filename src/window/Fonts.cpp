@@ -1,16 +1,44 @@
 #include "Fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace tv {
 
 namespace {
 
+// The first of `names` that is installed, else the first name, for which Qt
+// then finds a fallback. Asking for an installed family by its own name spares
+// Qt a fallback search for every size and weight.
+QString InstalledFamily(const QStringList& names) {
+    for (const QString& name : names) {
+        if (QFontDatabase::hasFamily(name)) {
+            return name;
+        }
+    }
+    return names.front();
+}
+
+const QString& ArialFamily() {
+    static const QString family = InstalledFamily({"Arial", "Liberation Sans", "Arimo"});
+    return family;
+}
+
+const QString& SansSerifFamily() {
+    static const QString family = InstalledFamily(
+        {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial"});
+    return family;
+}
+
 QFont PixelFont(const QString& family, int pixelHeight, bool bold) {
     QFont font(family);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);
+    // Unhinted outlines look the same at these sizes and spare the font
+    // engine a hinting pass for every size and weight the window uses, which
+    // is a good part of the program's start.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
@@ -25,11 +53,11 @@ void InstallFontSubstitutions() {
 }
 
 QFont ArialFont(int pixelHeight, bool bold) {
-    return PixelFont("Arial", pixelHeight, bold);
+    return PixelFont(ArialFamily(), pixelHeight, bold);
 }
 
 QFont SansSerifFont(int pixelHeight) {
-    return PixelFont("MS Sans Serif", pixelHeight, false);
+    return PixelFont(SansSerifFamily(), pixelHeight, false);
 }
 
 } // namespace tv

@@ -132,7 +132,7 @@ TMultiRowTabBar::TMultiRowTabBar(QWidget* parent) : QWidget(parent) {
 }
 
 int TMultiRowTabBar::AddTab(const QString& text, int data) {
-    tabs_.push_back({text, data});
+    tabs_.push_back({text, data, MeasureTab(text)});
     Relayout();
     return Count() - 1;
 }
@@ -194,9 +194,13 @@ QSize TMultiRowTabBar::minimumSizeHint() const {
     return {0, RowHeight()};
 }
 
-int TMultiRowTabBar::NaturalWidth(int index) const {
-    return fontMetrics().horizontalAdvance(TabText(index)) +
+int TMultiRowTabBar::MeasureTab(const QString& text) const {
+    return fontMetrics().horizontalAdvance(text) +
            style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this);
+}
+
+int TMultiRowTabBar::NaturalWidth(int index) const {
+    return tabs_[static_cast<std::size_t>(index)].Width;
 }
 
 std::vector<std::vector<int>> TMultiRowTabBar::BreakIntoRows(int width) const {
@@ -367,6 +371,9 @@ void TMultiRowTabBar::resizeEvent(QResizeEvent*) {
 
 void TMultiRowTabBar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        for (TTab& tab : tabs_) {
+            tab.Width = MeasureTab(tab.Text);
+        }
         Relayout();
     }
     QWidget::changeEvent(event);

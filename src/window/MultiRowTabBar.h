@@ -71,6 +71,7 @@ private:
     struct TTab {
         QString Text;
         int Data = 0;
+        int Width = 0; // the caption's own width, kept until the font changes
     };
     struct TLayout {
         std::vector<QRect> Rects; // by tab index
@@ -81,6 +82,7 @@ private:
     TLayout ComputeLayout(int width) const;
     std::vector<std::vector<int>> BreakIntoRows(int width) const;
     int NaturalWidth(int index) const;
+    int MeasureTab(const QString& text) const;
     int RowHeight() const;
     int TabAt(const QPoint& point) const;
     void Relayout();

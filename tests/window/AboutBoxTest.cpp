@@ -34,16 +34,19 @@ TEST_F(TAboutBoxTest, ShowsTheProductItsVersionAndItsWebPage) {
               QString::fromUtf8("Copyright \u00A9 2026 Kelbrook. All rights reserved."));
     EXPECT_EQ(Box.Comments->text(), "Send us your questions and comments.");
     EXPECT_TRUE(Box.OKButton->isDefault());
-    EXPECT_FALSE(Box.ProgramIcon->pixmap().isNull());
+    Open();
     // Every text fits inside the panel.
     for (const QLabel* label : Box.Panel1->findChildren<QLabel*>()) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_TRUE(Box.Panel1->rect().contains(label->geometry()));
+        EXPECT_GE(label->width(), label->sizeHint().width());
     }
+    QTest::keyClick(&Box, Qt::Key_Return);
 }
 
 TEST_F(TAboutBoxTest, EnterClosesEscapeDoesNotAndTheCloseButtonDoes) {
     Open();
+    EXPECT_FALSE(Box.ProgramIcon->pixmap().isNull());
     QTest::keyClick(&Box, Qt::Key_Escape);
     EXPECT_TRUE(Box.isVisible());
     QTest::keyClick(&Box, Qt::Key_Return);
