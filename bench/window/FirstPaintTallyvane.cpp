@@ -1,0 +1,26 @@
+// The program's start as main() makes it, ending after the first paint of the
+// main window: catalogue, application object, message boxes, start-up
+// routine, main window, about box.
+
+#include "AboutB.h"
+#include "Application.h"
+#include "Catalogue.h"
+#include "FirstPaint.h"
+#include "Form1.h"
+#include "MainFunctions.h"
+#include "QtDialogs.h"
+
+int main(int argc, char** argv) {
+    const tv::TCatalogue catalogue;
+    tv::TApplication application(argc, argv);
+    tv::TQtDialogs dialogs;
+    const tv::platform::TDialogsScope dialogsScope(dialogs);
+    tv::TStartupState startup;
+    tv::RunStartupChecks(startup, "");
+    tv::TForm1 form1(catalogue.Registry());
+    tv::TAboutBox1 aboutBox1(&form1);
+    form1.AttachAboutBox(aboutBox1);
+    TQuitAfterFirstPaint quit(&form1);
+    form1.show();
+    return tv::TApplication::exec();
+}

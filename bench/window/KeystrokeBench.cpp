@@ -1,0 +1,203 @@
+// One keystroke on the Volume tab, offscreen: the key goes into the value
+// box, the window recomputes the 48 result lines, refills the result list and
+// paints it. The floors, each with a list of the same size and font:
+//  - BareListRefill: a bare QListWidget refilled with the same 48 lines and
+//    painted (with variants: an update bracket, uniform item sizes);
+//  - BareKeystroke: the same key into a bare editable combo box of the same
+//    size whose change signal refills a bare QListWidget with ready-made lines.
+// Each benchmark counts the paints of its list per iteration ("paints").
+//
+//     build-window/bench/window/window_keystroke_bench
+
+#include "Application.h"
+#include "Catalogue.h"
+#include "Form1.h"
+#include "ListBox.h"
+#include "MultiRowTabBar.h"
+#include "TabControl.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTest>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Counts the paint events of one widget.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    long long Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        Paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+struct TWorld {
+    tv::TCatalogue Catalogue;
+    tv::TForm1 Form{Catalogue.Registry()};
+    // Two sets of lines as the window shows them on the Volume tab: for
+    // "1234.5" and "1234.56".
+    std::array<QStringList, 2> Lines;
+
+    TWorld() {
+        Form.resize(1085, 713);
+        Form.show();
+        if (!QTest::qWaitForWindowExposed(&Form)) {
+            std::abort();
+        }
+        tv::TMultiRowTabBar* tabs = Form.ConvFamilies->TabBar();
+        for (int i = 0; i < tabs->Count(); ++i) {
+            if (tabs->TabText(i) == "Volume") {
+                tabs->SelectByUser(i);
+            }
+        }
+        for (const char* value : {"1234.5", "1234.56"}) {
+            Form.ConvValue->setEditText(value);
+            QStringList& lines = Lines[Lines[0].isEmpty() ? 0 : 1];
+            for (int row = 0; row < Form.ConvResults->count(); ++row) {
+                lines.append(Form.ConvResults->item(row)->text());
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+};
+
+TWorld& World() {
+    static TWorld world;
+    return world;
+}
+
+void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void BM_KeystrokeVolumeTab(benchmark::State& state) {
+    tv::TForm1& form = World().Form;
+    TPaintCounter paints(form.ConvResults->viewport());
+    if (form.ConvResults->count() != 48) {
+        state.SkipWithError("the Volume tab does not show 48 lines");
+        return;
+    }
+    bool typed = false;
+    for (auto _ : state) {
+        // "1234.5" -> "1234.56" -> "1234.5" ...
+        QTest::keyClick(form.ConvValue, typed ? Qt::Key_Backspace : Qt::Key_6);
+        typed = !typed;
+        Settle();
+    }
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(paints.Paints), benchmark::Counter::kAvgIterations);
+}
+
+// A bare editable combo box above a bare list: each change of the text
+// refills the list with ready-made lines.
+void BareKeystroke(benchmark::State& state, bool uniformSizes) {
+    const tv::TForm1& form = World().Form;
+    QWidget window;
+    auto* value = new QComboBox(&window);
+    value->setEditable(true);
+    value->setFont(form.ConvValue->font());
+    value->setGeometry(0, 0, form.ConvValue->width(), form.ConvValue->height());
+    value->setEditText("1234.5");
+    auto* list = new QListWidget(&window);
+    list->setFont(form.ConvResults->font());
+    list->setGeometry(0, 40, form.ConvResults->width(), form.ConvResults->height());
+    list->setUniformItemSizes(uniformSizes);
+    int set = 0;
+    QObject::connect(value, &QComboBox::editTextChanged, list, [&] {
+        list->clear();
+        list->addItems(World().Lines[static_cast<std::size_t>(set)]);
+        set = 1 - set;
+    });
+    window.resize(form.ConvValue->width(), 40 + form.ConvResults->height());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the bare window was not shown");
+        return;
+    }
+    Settle();
+    TPaintCounter paints(list->viewport());
+    bool typed = false;
+    for (auto _ : state) {
+        QTest::keyClick(value, typed ? Qt::Key_Backspace : Qt::Key_6);
+        typed = !typed;
+        Settle();
+    }
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(paints.Paints), benchmark::Counter::kAvgIterations);
+}
+
+void BM_BareKeystroke(benchmark::State& state) {
+    BareKeystroke(state, false);
+}
+void BM_BareKeystrokeUniformSizes(benchmark::State& state) {
+    BareKeystroke(state, true);
+}
+
+enum class TRefill { ClearAndAdd, UpdatesBracket, UniformSizes };
+
+void BareListRefill(benchmark::State& state, TRefill refill) {
+    const tv::TForm1& form = World().Form;
+    auto list = std::make_unique<QListWidget>();
+    list->setFont(form.ConvResults->font());
+    list->resize(form.ConvResults->size());
+    list->setUniformItemSizes(refill == TRefill::UniformSizes);
+    list->show();
+    if (!QTest::qWaitForWindowExposed(list.get())) {
+        state.SkipWithError("the bare list was not shown");
+        return;
+    }
+    Settle();
+    TPaintCounter paints(list->viewport());
+    int set = 0;
+    for (auto _ : state) {
+        if (refill == TRefill::UpdatesBracket) {
+            list->setUpdatesEnabled(false);
+        }
+        list->clear();
+        list->addItems(World().Lines[static_cast<std::size_t>(set)]);
+        if (refill == TRefill::UpdatesBracket) {
+            list->setUpdatesEnabled(true);
+        }
+        set = 1 - set;
+        Settle();
+    }
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(paints.Paints), benchmark::Counter::kAvgIterations);
+}
+
+void BM_BareListRefill(benchmark::State& state) {
+    BareListRefill(state, TRefill::ClearAndAdd);
+}
+void BM_BareListRefillUpdatesBracket(benchmark::State& state) {
+    BareListRefill(state, TRefill::UpdatesBracket);
+}
+void BM_BareListRefillUniformSizes(benchmark::State& state) {
+    BareListRefill(state, TRefill::UniformSizes);
+}
+
+BENCHMARK(BM_KeystrokeVolumeTab)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareKeystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareKeystrokeUniformSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareListRefill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareListRefillUpdatesBracket)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareListRefillUniformSizes)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    tv::TApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
