@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 namespace tv {
 namespace {
@@ -56,7 +57,8 @@ TEST_F(TTabBarTest, KeysMoveTheSelectionWithoutGoingRound) {
                                                     {Qt::Key_Home, 0}};
     int changes = 0;
     for (const auto& [key, selected] : keys) {
-        SCOPED_TRACE(QTest::toString(key));
+        const std::unique_ptr<char[]> keyName(QTest::toString(key));
+        SCOPED_TRACE(keyName.get());
         const int before = Bar.TabIndex();
         QTest::keyClick(&Bar, key);
         changes += before != selected ? 1 : 0;
