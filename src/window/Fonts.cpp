@@ -9,10 +9,11 @@ namespace {
 
 // The first of `names` that is installed, else the first name, for which Qt
 // then finds a fallback. Asking for an installed family by its own name spares
-// Qt a fallback search for every size and weight.
+// Qt a search through the system's font aliases for every size and weight.
 QString InstalledFamily(const QStringList& names) {
+    const QStringList installed = QFontDatabase::families();
     for (const QString& name : names) {
-        if (QFontDatabase::hasFamily(name)) {
+        if (installed.contains(name, Qt::CaseInsensitive)) {
             return name;
         }
     }
