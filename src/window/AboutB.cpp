@@ -87,7 +87,7 @@ void TAboutBox1::BuildLayout() {
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->setAccessibleDescription("Web page");
 
-    Comments = MakeLabel(Panel1, "Comments", "Send us your questions and comments.", 8, 128);
+    Comments = MakeLabel(Panel1, "Comments", "Send to us Your quesions and comments ", 8, 128);
     Comments->setWordWrap(true);
 
     OKButton = new QPushButton("OK", this);

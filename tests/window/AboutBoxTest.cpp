@@ -32,7 +32,7 @@ TEST_F(TAboutBoxTest, ShowsTheProductItsVersionAndItsWebPage) {
     EXPECT_EQ(Box.Label1->text(), "https://www.kelbrook.com/tallyvane-pro");
     EXPECT_EQ(Box.Copyright->text(),
               QString::fromUtf8("Copyright \u00A9 2026 Kelbrook. All rights reserved."));
-    EXPECT_EQ(Box.Comments->text(), "Send us your questions and comments.");
+    EXPECT_EQ(Box.Comments->text(), "Send to us Your quesions and comments ");
     EXPECT_TRUE(Box.OKButton->isDefault());
     Open();
     // Every text fits inside the panel.
