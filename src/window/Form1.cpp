@@ -1,14 +1,15 @@
-// TForm1: creation and the window's own events (show, resize, locale change).
+// TForm1: creation and the window's own events (show, resize, move, close,
+// locale change).
 
 #include "Form1.h"
 
 #include "AboutB.h"
-#include "Dialogs.h"
-#include "MainConst.h"
 #include "SystemSeparator.h"
 #include "UpDown.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <algorithm>
@@ -29,19 +30,27 @@ void TForm1::AttachAboutBox(TAboutBox1& aboutBox) {
     aboutBox_ = &aboutBox;
 }
 
-void TForm1::FormCreate(QObject*) {
-    setWindowTitle(
-        QString::fromUtf8(kProductTitle.data(), static_cast<qsizetype>(kProductTitle.size())));
-    platform::SetApplicationTitle(std::string(kProductTitle));
-    // The settings module goes on from here: SettingsDir, its folder, ReadSettings.
-}
-
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // A window restored from the task bar is shown by the system: that is no
     // new showing, and the tabs keep their state.
     if (!event->spontaneous()) {
         RunHandler([this] { FormShow(this); });
+    }
+    SettleOuterSize();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The window manager moves the window into the frame it has drawn.
+    SettleOuterSize();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (RunHandler([this] { FormClose(this); })) {
+        QMainWindow::closeEvent(event);
+    } else {
+        event->ignore(); // the settings could not be written: the window stays
     }
 }
 

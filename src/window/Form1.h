@@ -25,15 +25,28 @@
 // The window takes the conversion registry by reference and keeps no state of
 // its own beyond its controls: the registry and the system decimal separator.
 //
-// The class is spread over four files: Form1.cpp (creation and the window's own
+// The notes pad Memo1 collects result lines (a double-click on one) and is
+// loaded from and saved to text files in the form NotesText.h describes;
+// CurrentFileName is the file that Save writes to. Nothing of the notes is
+// kept between runs. The settings file, tallyvane.ini in SettingsDir, keeps
+// the window's place and size and the four formatting options: read when the
+// window is created, written when it closes.
+//
+// The class is spread over six files: Form1.cpp (creation and the window's own
 // events), Form1Layout.cpp (the controls), Form1Menus.cpp (menus, tool bar,
-// status bar) and Form1Handlers.cpp (the event wiring and the handlers).
+// status bar), Form1Handlers.cpp (the event wiring and the handlers of the
+// result list's inputs), Form1Notes.cpp (the notes pad's commands) and
+// Form1Settings.cpp (SettingsDir and the settings file).
 
 #include "ConvRegistry.h"
+#include "FileDialog.h"
 #include "HandlerGuard.h"
+#include "NotesText.h"
 #include "ResultLines.h"
 
 #include <QMainWindow>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -106,16 +119,32 @@ public:
     QPlainTextEdit* Memo1;
     QMenu* PopupMenu1;
     QAction* mniCopy;
+    TFileDialog OpenDialog{TFileDialogKind::Open,
+                           "Text Files (*.txt)|*.txt|Text Projects (*.txp)|*.txp|All Files|*.*",
+                           "txt"};
+    TFileDialog SaveDialog{TFileDialogKind::Save,
+                           "Text Files (*.txt)|*.txt|HTML Files (*.htm, *.html)|*.htm;*.html|"
+                           "Zipped Files (*.zip)|*.zip|All Files|*.*",
+                           "txt"};
+
+    // The file that Save writes to: empty at start, set by Open and Save as
+    // to the name chosen (before the file is read or written), emptied by New.
+    std::string CurrentFileName;
+    // The program's per-user folder, ending in a path separator: the shell's
+    // "AppData" folder and "Tallyvane Pro". Set once by FormCreate; empty when
+    // the shell names no such folder, and then no settings are kept.
+    std::string SettingsDir;
+
+    // The largest text file, in bytes, that Open loads into the notes pad.
+    static constexpr long long kNotesCapacity = 32LL * 1024 * 1024;
 
     // Event handlers. Each takes the control that raised the event.
     //
-    // FormCreate: the window and application title. The settings file
-    // (SettingsDir, ReadSettings) joins it with the settings module, as
-    // FormClose with WriteSettings does; the notes pad module brings New1Click,
-    // Open1Click, Save1Click, Saveas1Click, tbCutClick, mniCopyClick,
-    // tbPasteClick, ConvResultsDblClick and PopupMenu1Popup, and attaches them
-    // to the menu items, tool bar buttons and popup menu built here.
+    // SettingsDir and its folder, the window and application title, then
+    // ReadSettings. An error of the shell folders skips the rest.
     void FormCreate(QObject* sender);
+    // Writes the settings; an error keeps the window open.
+    void FormClose(QObject* sender);
     // Fills the family tabs, sorted, selects the first and runs ConvFamiliesChange.
     void FormShow(QObject* sender);
     // The value box becomes as wide as the window's outer width minus 40.
@@ -133,6 +162,17 @@ public:
     // Shows the about box modally and returns when it is closed.
     void About1Click(QObject* sender);
 
+    // The notes pad's commands (Form1Notes.cpp).
+    void New1Click(QObject* sender);
+    void Open1Click(QObject* sender);
+    void Save1Click(QObject* sender);
+    void Saveas1Click(QObject* sender);
+    void tbCutClick(QObject* sender);
+    void mniCopyClick(QObject* sender);
+    void tbPasteClick(QObject* sender);
+    void ConvResultsDblClick(QObject* sender);
+    void PopupMenu1Popup(QObject* sender);
+
 signals:
     // ConvValueChange has put a new set of lines into ConvResults.
     void ResultsChanged();
@@ -140,6 +180,8 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     QMenu* createPopupMenu() override;
@@ -164,6 +206,21 @@ private:
     void SetAccessibleNames();
     void PlaceOptions();
     void ConnectEvents();
+    void ConnectNotesEvents();
+
+    // The notes pad (Form1Notes.cpp).
+    void SaveMemoFile();
+    void LoadMemoFile();
+    void CutOrCopy(bool cut);
+    // The notes pad's text as it is saved: UTF-8, CR LF line breaks.
+    std::string MemoText() const;
+
+    // The settings file (Form1Settings.cpp).
+    std::string SettingsFileName() const;
+    void ReadSettings();
+    void WriteSettings();
+    void ApplyOuterSize(int width, int height);
+    void SettleOuterSize();
 
     std::vector<TUnitEntry> UnitEntries() const;
     void ShowResultLines(const std::vector<std::string>& lines);
@@ -171,6 +228,11 @@ private:
     const TConvRegistry& registry_;
     TAboutBox1* aboutBox_ = nullptr;
     char systemDecimalSeparator_ = '.';
+    // The encoding of the file last opened, which Save keeps.
+    TNotesEncoding notesEncoding_ = TNotesEncoding::Utf8;
+    // An outer size read from the settings before the window had a frame:
+    // applied once the window manager has framed the window.
+    std::optional<QSize> pendingOuterSize_;
 };
 
 } // namespace tv

@@ -28,9 +28,7 @@ void TForm1::ConnectEvents() {
     Wire(ComboBox3, &QComboBox::activated, &TForm1::ComboBox3Change);
     Wire(Exit1, &QAction::triggered, &TForm1::Exit1Click);
     Wire(About1, &QAction::triggered, &TForm1::About1Click);
-    // The notes pad module attaches its handlers to ConvResults (double-click),
-    // PopupMenu1 (aboutToShow), mniCopy and tbCopy, New1 and tbNew, Open1 and
-    // tbOpen, Save1 and tbSave, Saveas1, tbCut and tbPaste.
+    ConnectNotesEvents();
 }
 
 void TForm1::FormShow(QObject*) {

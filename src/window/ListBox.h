@@ -21,7 +21,13 @@ public:
     // The row of the selected line, -1 when none is.
     int SelectedRow() const;
 
+signals:
+    // A double-click with the left button anywhere in the list, after the
+    // click has selected what it selects.
+    void DblClick();
+
 protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* event) override;

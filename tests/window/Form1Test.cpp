@@ -24,11 +24,7 @@
 namespace tv {
 namespace {
 
-// The program's catalogue; the window only reads it.
-const TConvRegistry& ProgramRegistry() {
-    static const TCatalogue catalogue;
-    return catalogue.Registry();
-}
+using test::ProgramRegistry;
 
 QStringList Lines(const QListWidget* list) {
     QStringList lines;

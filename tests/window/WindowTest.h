@@ -1,9 +1,12 @@
 #pragma once
-// What the window tests share: a fixture that fails the test when a modal
-// window opens unexpectedly (an unattended run would block on it for ever),
-// and a recorder of the program's message boxes.
+// What the window tests share: a fixture that gives each test a home of its
+// own (settings, registry, files) and fails the test when a modal window
+// opens unexpectedly (an unattended run would block on it for ever), a
+// recorder of the program's message boxes, and the program's catalogue.
 
+#include "Catalogue.h"
 #include "Dialogs.h"
+#include "LinuxSystem.h"
 
 #include <QApplication>
 #include <QBasicTimer>
@@ -11,12 +14,75 @@
 #include <QMessageBox>
 #include <QTimerEvent>
 #include <QWidget>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
+// Qt's texts in test failures, as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace tv::test {
+
+// The program's catalogue; the windows only read it.
+inline const TConvRegistry& ProgramRegistry() {
+    static const TCatalogue catalogue;
+    return catalogue.Registry();
+}
+
+// A fresh folder for one test, with XDG_CONFIG_HOME and XDG_DATA_HOME pointed
+// into it while the object lives: the settings file and the registry hives a
+// window reads and writes are the test's own. Removed at the end.
+class TTestHome {
+public:
+    TTestHome()
+        : path_(MakeFolder()), config_("XDG_CONFIG_HOME", (path_ / "config").string()),
+          data_("XDG_DATA_HOME", (path_ / "data").string()) {}
+    ~TTestHome() {
+        std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TTestHome(const TTestHome&) = delete;
+    TTestHome& operator=(const TTestHome&) = delete;
+
+    // The folder, or `name` inside it.
+    std::string Path(const std::string& name = {}) const { return (path_ / name).string(); }
+    std::string SettingsFile() const { return Path("config/Tallyvane Pro/tallyvane.ini"); }
+
+    // Creates the file `name` (and its folders) with exactly `bytes`.
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::filesystem::create_directories((path_ / name).parent_path());
+        std::ofstream(path_ / name, std::ios::binary) << bytes;
+    }
+    // The exact bytes of a file; "<missing>" when it cannot be read.
+    static std::string Read(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return in ? std::string(std::istreambuf_iterator<char>(in), {}) : "<missing>";
+    }
+
+private:
+    static std::filesystem::path MakeFolder() {
+        static std::atomic<int> count = 0;
+        auto folder = std::filesystem::temp_directory_path() /
+                      ("tallyvane-window-home-" + std::to_string(::getpid()) + "-" +
+                       std::to_string(++count));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
+    std::filesystem::path path_;
+    TScopedVariable config_;
+    TScopedVariable data_;
+};
 
 // Looks for a modal window every 20 ms while it lives. A window that a test
 // announced with Expect() goes to the test's handler, which looks at it and
@@ -73,6 +139,7 @@ protected:
         }
     }
 
+    TTestHome Home;
     TModalWatch Modals;
 };
 

@@ -1,0 +1,195 @@
+// TForm1: the notes pad's commands. New, Open, Save and Save as work on the
+// notes pad and CurrentFileName; Cut, Copy and Paste move text between the
+// notes pad, the selected result line and the clipboard; a double-click on a
+// result line collects it into the notes pad.
+//
+// The program never asks about unsaved notes. Errors (a file that cannot be
+// opened or written, the clipboard) end the command and go to the default
+// error box; the notes pad then keeps its text.
+
+#include "Clipboard.h"
+#include "Files.h"
+#include "Form1.h"
+#include "ListBox.h"
+
+#include <QAction>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QToolButton>
+#include <filesystem>
+#include <stdexcept>
+
+namespace tv {
+
+namespace {
+
+// Paths are bytes in the system's own form (UTF-8 on Linux, ANSI on Windows).
+std::string LocalPath(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}
+
+class EMemoCapacityError : public std::runtime_error {
+public:
+    EMemoCapacityError() : std::runtime_error("Text exceeds memo capacity") {}
+};
+
+// Shift+Enter in the notes pad starts a new line as Enter does, instead of
+// Qt's soft line break, which no text file would show as one.
+class TPlainEnter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && key->modifiers() == Qt::ShiftModifier) {
+                if (auto* memo = qobject_cast<QPlainTextEdit*>(watched)) {
+                    memo->textCursor().insertBlock();
+                    memo->ensureCursorVisible();
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void TForm1::ConnectNotesEvents() {
+    Wire(New1, &QAction::triggered, &TForm1::New1Click);
+    Wire(tbNew, &QToolButton::clicked, &TForm1::New1Click);
+    Wire(Open1, &QAction::triggered, &TForm1::Open1Click);
+    Wire(tbOpen, &QToolButton::clicked, &TForm1::Open1Click);
+    Wire(Save1, &QAction::triggered, &TForm1::Save1Click);
+    Wire(tbSave, &QToolButton::clicked, &TForm1::Save1Click);
+    Wire(Saveas1, &QAction::triggered, &TForm1::Saveas1Click);
+    Wire(tbCut, &QToolButton::clicked, &TForm1::tbCutClick);
+    Wire(Cut1, &QAction::triggered, &TForm1::tbCutClick);
+    Wire(tbCopy, &QToolButton::clicked, &TForm1::mniCopyClick);
+    Wire(Copy1, &QAction::triggered, &TForm1::mniCopyClick);
+    Wire(mniCopy, &QAction::triggered, &TForm1::mniCopyClick);
+    Wire(tbPaste, &QToolButton::clicked, &TForm1::tbPasteClick);
+    Wire(Paste1, &QAction::triggered, &TForm1::tbPasteClick);
+    Wire(ConvResults, &TListBox::DblClick, &TForm1::ConvResultsDblClick);
+    Wire(PopupMenu1, &QMenu::aboutToShow, &TForm1::PopupMenu1Popup);
+    Memo1->installEventFilter(new TPlainEnter(Memo1));
+}
+
+void TForm1::New1Click(QObject*) {
+    Memo1->clear();
+    CurrentFileName.clear();
+    notesEncoding_ = TNotesEncoding::Utf8;
+}
+
+void TForm1::Open1Click(QObject*) {
+    if (!OpenDialog.Execute(this)) {
+        return;
+    }
+    CurrentFileName = LocalPath(OpenDialog.Files().front());
+    LoadMemoFile();
+}
+
+void TForm1::Save1Click(QObject* sender) {
+    if (CurrentFileName.empty()) {
+        Saveas1Click(sender);
+    } else {
+        SaveMemoFile();
+    }
+}
+
+void TForm1::Saveas1Click(QObject*) {
+    if (!SaveDialog.Execute(this)) {
+        return;
+    }
+    CurrentFileName = LocalPath(SaveDialog.FileName());
+    SaveMemoFile();
+}
+
+void TForm1::LoadMemoFile() {
+    // Too large a file is refused before it is read whole.
+    std::error_code unknown;
+    const auto size = std::filesystem::file_size(std::filesystem::path(CurrentFileName), unknown);
+    if (!unknown && size > static_cast<std::uintmax_t>(kNotesCapacity)) {
+        throw EMemoCapacityError();
+    }
+    const std::string bytes = platform::ReadWholeFile(CurrentFileName);
+    if (static_cast<long long>(bytes.size()) > kNotesCapacity) {
+        throw EMemoCapacityError();
+    }
+    const TNotesFileText text = DecodeNotesFile(bytes);
+    // A byte order mark is text like any other: kept, not taken as a mark.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    Memo1->setPlainText(decoder(QByteArrayView(text.Text.data(),
+                                               static_cast<qsizetype>(text.Text.size()))));
+    notesEncoding_ = text.Encoding;
+}
+
+void TForm1::SaveMemoFile() {
+    if (CurrentFileName.empty()) {
+        return;
+    }
+    // Written to a new file that then takes the old one's place: a failed
+    // save leaves the previous file whole.
+    platform::WriteWholeFile(CurrentFileName, EncodeNotesFile(MemoText(), notesEncoding_));
+}
+
+std::string TForm1::MemoText() const {
+    // The document separates its lines with U+2029.
+    QString text = Memo1->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return text.toUtf8().toStdString();
+}
+
+void TForm1::CutOrCopy(bool cut) {
+    if (Memo1->hasFocus()) {
+        cut ? Memo1->cut() : Memo1->copy();
+    } else if (const int row = ConvResults->SelectedRow(); row >= 0) {
+        PutTextOnClipboard(ConvResults->item(row)->text());
+    }
+}
+
+void TForm1::tbCutClick(QObject*) {
+    CutOrCopy(true);
+}
+
+void TForm1::mniCopyClick(QObject*) {
+    CutOrCopy(false);
+}
+
+void TForm1::tbPasteClick(QObject*) {
+    Memo1->paste();
+}
+
+void TForm1::ConvResultsDblClick(QObject*) {
+    const int row = ConvResults->SelectedRow();
+    if (row < 0) {
+        return;
+    }
+    // Only the notes pad's last character decides the form of the addition.
+    const QTextDocument* notes = Memo1->document();
+    const int length = notes->characterCount() - 1; // without the closing separator
+    std::string tail;
+    if (length > 0) {
+        const QChar last = notes->characterAt(length - 1);
+        tail = last == QChar::ParagraphSeparator ? "\r\n" : "x";
+    }
+    const std::string added = CollectedText(tail, ConvResults->item(row)->text().toStdString());
+    QTextCursor cursor(Memo1->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QString::fromStdString(added));
+    Memo1->setTextCursor(cursor);
+    Memo1->ensureCursorVisible();
+}
+
+void TForm1::PopupMenu1Popup(QObject*) {
+    mniCopy->setEnabled(ConvResults->SelectedRow() >= 0);
+}
+
+} // namespace tv

@@ -1,0 +1,63 @@
+#pragma once
+// The notes pad's text files, as bytes in and bytes out, and the rule by which
+// a result line is collected into the pad. Standard library only.
+//
+// Inside the program the notes are UTF-8 text whose line breaks are CR LF.
+// A file is read whole, up to its first NUL byte (the notes pad holds no NUL),
+// and every line break in it, CR LF, a lone CR or a lone LF, becomes CR LF.
+// Nothing else is changed: a byte order mark stays as a character, and no
+// encoding is guessed beyond this one rule:
+//   - a file that is valid UTF-8 is read as UTF-8 and saved as UTF-8;
+//   - any other file is read as Windows-1252, every byte one character (the
+//     five bytes that code page leaves undefined become the control
+//     characters U+0081, U+008D, U+008F, U+0090 and U+009D), and is saved back
+//     in Windows-1252, so that opening and saving such a file changes no byte
+//     the user did not edit;
+//   - unless the user has added a character that Windows-1252 cannot hold:
+//     then the whole file is saved as UTF-8 rather than lose that character.
+//
+//     DecodeNotesFile("a\nb")      -> {"a\r\nb", Utf8}
+//     DecodeNotesFile("caf\xE9")   -> {"caf\xC3\xA9", Windows1252}   (é)
+//     EncodeNotesFile("caf\xC3\xA9", Windows1252) -> "caf\xE9"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tv {
+
+enum class TNotesEncoding { Utf8, Windows1252 };
+
+struct TNotesFileText {
+    std::string Text; // UTF-8, CR LF line breaks
+    TNotesEncoding Encoding = TNotesEncoding::Utf8;
+    bool operator==(const TNotesFileText&) const = default;
+};
+
+// True when `bytes` is well-formed UTF-8: shortest forms only, no surrogates,
+// nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view bytes);
+
+// `text` with every CR LF, lone CR and lone LF turned into CR LF.
+std::string NormaliseLineBreaks(std::string_view text);
+
+// The notes pad's text for the bytes of a file (see above).
+TNotesFileText DecodeNotesFile(std::string_view bytes);
+
+// `utf8` in Windows-1252; nullopt when a character has no place there.
+std::optional<std::string> EncodeWindows1252(std::string_view utf8);
+
+// The bytes to save for the notes pad's text `utf8`, in `encoding`. When
+// Windows-1252 cannot hold the text, it is saved as UTF-8 and `encoding`
+// becomes Utf8, which later saves keep.
+std::string EncodeNotesFile(std::string_view utf8, TNotesEncoding& encoding);
+
+// What collecting `line` appends to a notes pad holding `notes`: the line and
+// CR LF when the pad is empty or ends with a line break, otherwise CR LF and
+// the line, so that the new last line has no break after it.
+//
+//     CollectedText("", "1 Meters")      -> "1 Meters\r\n"
+//     CollectedText("word", "1 Meters")  -> "\r\n1 Meters"
+std::string CollectedText(std::string_view notes, std::string_view line);
+
+} // namespace tv

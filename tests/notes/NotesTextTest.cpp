@@ -1,0 +1,102 @@
+// The notes pad's files as bytes: line breaks, the two encodings and the
+// round trip of every byte, and the collect rule.
+
+#include "NotesText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tv {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(NotesText, DecodingAFile) {
+    struct TCase {
+        std::string Bytes;
+        TNotesFileText Expected;
+    };
+    const TCase cases[] = {
+        {"", {"", TNotesEncoding::Utf8}},
+        {"a\r\nb\r\n", {"a\r\nb\r\n", TNotesEncoding::Utf8}},
+        {"a\nb\rc\n\rd", {"a\r\nb\r\nc\r\n\r\nd", TNotesEncoding::Utf8}},
+        {"\r\r\n\n", {"\r\n\r\n\r\n", TNotesEncoding::Utf8}},
+        {"last line", {"last line", TNotesEncoding::Utf8}},
+        {"\xEF\xBB\xBF" "bom", {"\xEF\xBB\xBF" "bom", TNotesEncoding::Utf8}},
+        {"caf\xC3\xA9", {"caf\xC3\xA9", TNotesEncoding::Utf8}},
+        {"caf\xE9", {"caf\xC3\xA9", TNotesEncoding::Windows1252}},
+        {"\x80 \x81 \x9F", {"\xE2\x82\xAC \xC2\x81 \xC5\xB8", TNotesEncoding::Windows1252}},
+        {"cut at\0 the NUL"s, {"cut at", TNotesEncoding::Utf8}},
+        {"\xE9\0 \xE9"s, {"\xC3\xA9", TNotesEncoding::Windows1252}},
+        {"\xC0\x80", {"\xC3\x80\xE2\x82\xAC", TNotesEncoding::Windows1252}}, // overlong
+        {"\xED\xA0\x80", {"\xC3\xAD\xC2\xA0\xE2\x82\xAC", TNotesEncoding::Windows1252}}, // surrogate
+        {"\xF4\x90\x80\x80", {"\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC", TNotesEncoding::Windows1252}},
+        {"cut \xE2\x82", {"cut \xC3\xA2\xE2\x80\x9A", TNotesEncoding::Windows1252}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Bytes));
+        EXPECT_EQ(DecodeNotesFile(c.Bytes), c.Expected);
+    }
+}
+
+// Opening and saving a file that is not UTF-8 gives back every byte but the
+// NUL (where the text ends) and the lone line breaks (which become CR LF).
+TEST(NotesText, EveryWindows1252ByteRoundTrips) {
+    std::string bytes;
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte != '\r' && byte != '\n') {
+            bytes += static_cast<char>(byte);
+        }
+    }
+    bytes += "\r\n";
+    TNotesFileText text = DecodeNotesFile(bytes);
+    ASSERT_EQ(text.Encoding, TNotesEncoding::Windows1252);
+    ASSERT_TRUE(IsValidUtf8(text.Text));
+    EXPECT_EQ(EncodeNotesFile(text.Text, text.Encoding), bytes);
+    EXPECT_EQ(text.Encoding, TNotesEncoding::Windows1252);
+}
+
+TEST(NotesText, EncodingForSaving) {
+    struct TCase {
+        std::string Text;
+        TNotesEncoding Encoding;
+        std::string Expected;
+        TNotesEncoding EncodingAfter;
+    };
+    const TCase cases[] = {
+        {"caf\xC3\xA9\r\n", TNotesEncoding::Utf8, "caf\xC3\xA9\r\n", TNotesEncoding::Utf8},
+        {"caf\xC3\xA9 \xE2\x82\xAC", TNotesEncoding::Windows1252, "caf\xE9 \x80",
+         TNotesEncoding::Windows1252},
+        // A character Windows-1252 has no place for: the file becomes UTF-8.
+        {"caf\xC3\xA9 \xE2\x86\x92", TNotesEncoding::Windows1252, "caf\xC3\xA9 \xE2\x86\x92",
+         TNotesEncoding::Utf8},
+        {"", TNotesEncoding::Windows1252, "", TNotesEncoding::Windows1252},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Text));
+        TNotesEncoding encoding = c.Encoding;
+        EXPECT_EQ(EncodeNotesFile(c.Text, encoding), c.Expected);
+        EXPECT_EQ(encoding, c.EncodingAfter);
+    }
+}
+
+TEST(NotesText, CollectingALine) {
+    struct TCase {
+        const char* Notes;
+        const char* Appended;
+    };
+    const TCase cases[] = {
+        {"", "1 Meters\r\n"},
+        {"0.5 Feet\r\n", "1 Meters\r\n"},
+        {"word", "\r\n1 Meters"},
+        {"\r\n", "1 Meters\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.Notes)));
+        EXPECT_EQ(CollectedText(c.Notes, "1 Meters"), c.Appended);
+    }
+}
+
+} // namespace
+} // namespace tv

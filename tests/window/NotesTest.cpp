@@ -1,0 +1,356 @@
+// The notes pad: collecting result lines, text files through scripted file
+// dialogs (line breaks, encodings, failed saves), and the clipboard commands
+// by focus and selection.
+
+#include "Form1.h"
+#include "ListBox.h"
+#include "WindowTest.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+#include <deque>
+
+namespace tv {
+namespace {
+
+using namespace std::string_literals;
+using test::ProgramRegistry;
+
+class TNotesTest : public test::TWindowTest {
+protected:
+    TNotesTest() {
+        for (TFileDialog* dialog : {&Form.OpenDialog, &Form.SaveDialog}) {
+            dialog->SetRunner([this](QWidget*, TFileDialogRequest& request) {
+                return AnswerDialog(request);
+            });
+        }
+        Form.show();
+        QApplication::setActiveWindow(&Form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
+    }
+
+    // The next file dialog is answered with `files` in `filter`; no files
+    // cancels it.
+    void Answer(const std::vector<std::string>& files, int filter = 0) {
+        QStringList names;
+        for (const auto& file : files) {
+            names.append(QString::fromStdString(file));
+        }
+        answers_.push_back({names, filter});
+    }
+
+    void DoubleClickRow(int row) {
+        const QRect place = Form.ConvResults->visualItemRect(Form.ConvResults->item(row));
+        QTest::mouseDClick(Form.ConvResults->viewport(), Qt::LeftButton, {}, place.center());
+    }
+    void ClickRow(int row) {
+        const QRect place = Form.ConvResults->visualItemRect(Form.ConvResults->item(row));
+        QTest::mouseClick(Form.ConvResults->viewport(), Qt::LeftButton, {}, place.center());
+    }
+    QString Line(int row) const { return Form.ConvResults->item(row)->text(); }
+    static QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
+
+    // Saves the notes pad as `file` through Save as.
+    void SaveAs(const std::string& file, int filter = 0) {
+        Answer({file}, filter);
+        Form.Saveas1->trigger();
+    }
+    // Opens `file` through File > Open.
+    void Open(const std::string& file) {
+        Answer({file});
+        Form.Open1->trigger();
+    }
+
+    TForm1 Form{ProgramRegistry()};
+    // What each file dialog was shown with, in order.
+    std::vector<TFileDialogRequest> Requests;
+
+private:
+    struct TAnswer {
+        QStringList Files;
+        int Filter;
+    };
+
+    bool AnswerDialog(TFileDialogRequest& request) {
+        Requests.push_back(request);
+        if (answers_.empty()) {
+            ADD_FAILURE() << "a file dialog opened without a prepared answer";
+            return false;
+        }
+        const TAnswer answer = answers_.front();
+        answers_.pop_front();
+        request.Files = answer.Files;
+        request.FilterIndex = answer.Filter;
+        return !answer.Files.isEmpty();
+    }
+
+    std::deque<TAnswer> answers_;
+};
+
+TEST_F(TNotesTest, DoubleClicksCollectLinesThatSaveAsTheyStand) {
+    DoubleClickRow(0);
+    DoubleClickRow(1);
+    const QTextCursor caret = Form.Memo1->textCursor();
+    EXPECT_FALSE(caret.hasSelection());
+    EXPECT_TRUE(caret.atEnd());
+    SaveAs(Home.Path("two.txt"));
+    EXPECT_EQ(Home.Read(Home.Path("two.txt")), "1 Acres\r\n40.468564224 Ares\r\n");
+
+    // A word typed without Enter: the line goes on a line of its own, with
+    // nothing after it.
+    Form.New1->trigger();
+    QTest::keyClicks(Form.Memo1, "word");
+    DoubleClickRow(0);
+    SaveAs(Home.Path("word.txt"));
+    EXPECT_EQ(Home.Read(Home.Path("word.txt")), "word\r\n1 Acres");
+}
+
+TEST_F(TNotesTest, OpenThenSaveKeepsTheTextAndMakesLineBreaksCrLf) {
+    struct TCase {
+        std::string File;
+        std::string Saved;
+    };
+    const TCase cases[] = {
+        {"", ""},
+        {"one\ntwo\n", "one\r\ntwo\r\n"},
+        {"one\r\ntwo", "one\r\ntwo"},
+        {"old\rmac\r", "old\r\nmac\r\n"},
+        {"caf\xE9 cr\xE8me \x80 \x81\xA0\r\n", "caf\xE9 cr\xE8me \x80 \x81\xA0\r\n"},
+        {"caf\xC3\xA9 \xE2\x86\x92 \xC2\xA0\r\n", "caf\xC3\xA9 \xE2\x86\x92 \xC2\xA0\r\n"},
+        {"\xEF\xBB\xBFmarked\r\n", "\xEF\xBB\xBFmarked\r\n"},
+        {"\t tabs \x01\r\n\r\n\r\n", "\t tabs \x01\r\n\r\n\r\n"},
+        {"up to\0 the NUL"s, "up to"},
+    };
+    const std::string file = Home.Path("notes.txt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.File));
+        Home.Write("notes.txt", c.File);
+        Open(file);
+        EXPECT_EQ(Form.CurrentFileName, file);
+        Form.Save1->trigger(); // no dialog: the opened file is written
+        EXPECT_EQ(Home.Read(file), c.Saved);
+    }
+}
+
+TEST_F(TNotesTest, AWindows1252FileTakesAnEditAndStaysWindows1252) {
+    const std::string file = Home.Path("notes.txt");
+    Home.Write("notes.txt", "na\xEFve\r\n");
+    Open(file);
+    Form.Memo1->moveCursor(QTextCursor::End);
+    Form.Memo1->insertPlainText(QString::fromUtf8("\xC3\xBC \xE2\x82\xAC"));
+    Form.Save1->trigger();
+    EXPECT_EQ(Home.Read(file), "na\xEFve\r\n\xFC \x80");
+    // A character the code page lacks: the file becomes UTF-8 rather than lose it.
+    Form.Memo1->insertPlainText(QString::fromUtf8("\xE2\x86\x92"));
+    Form.Save1->trigger();
+    EXPECT_EQ(Home.Read(file), "na\xC3\xAFve\r\n\xC3\xBC \xE2\x82\xAC\xE2\x86\x92");
+}
+
+TEST_F(TNotesTest, OpenLoadsTheFirstOfSeveralFiles) {
+    Home.Write("a.txt", "first");
+    Home.Write("b.txt", "second");
+    Answer({Home.Path("a.txt"), Home.Path("b.txt"), Home.Path("c.txt")});
+    Form.Open1->trigger();
+    EXPECT_EQ(Form.CurrentFileName, Home.Path("a.txt"));
+    EXPECT_EQ(Form.Memo1->toPlainText(), "first");
+}
+
+// A name typed for a file that does not exist: the error, then Save creates
+// the file without asking.
+TEST_F(TNotesTest, OpeningAMissingFileReportsItAndSaveCreatesIt) {
+    const std::string file = Home.Path("new.txt");
+    QTest::keyClicks(Form.Memo1, "kept");
+    test::TRecordedDialogs dialogs;
+    Open(file);
+    EXPECT_EQ(dialogs.Shown,
+              std::vector<std::string>{"Error|Tallyvane Pro|Cannot open file \"" + file +
+                                       "\". No such file or directory."});
+    EXPECT_EQ(Form.CurrentFileName, file);
+    EXPECT_EQ(Form.Memo1->toPlainText(), "kept");
+    Form.Save1->trigger();
+    EXPECT_EQ(Home.Read(file), "kept");
+    EXPECT_EQ(Requests.size(), 1u);
+}
+
+TEST_F(TNotesTest, AFileBeyondTheCapacityIsRefusedAndTheNotesStay) {
+    const std::string file = Home.Path("huge.txt");
+    Home.Write("huge.txt", "");
+    std::filesystem::resize_file(file, TForm1::kNotesCapacity + 1);
+    QTest::keyClicks(Form.Memo1, "kept");
+    test::TRecordedDialogs dialogs;
+    Open(file);
+    EXPECT_EQ(dialogs.Shown,
+              std::vector<std::string>{"Error|Tallyvane Pro|Text exceeds memo capacity."});
+    EXPECT_EQ(Form.Memo1->toPlainText(), "kept");
+    EXPECT_EQ(Form.CurrentFileName, file);
+}
+
+// A save that fails keeps the previous file whole and leaves no other file.
+TEST_F(TNotesTest, AFailedSaveShowsTheErrorAndKeepsThePreviousFile) {
+    const std::string notes(64 * 1024, 'x');
+    struct TCase {
+        const char* Name;
+        std::string File;
+        std::function<void()> Prepare;
+        std::string Message;
+    };
+    const std::string readOnly = Home.Path("files/read-only.txt");
+    const std::string full = Home.Path("files/full.txt");
+    const std::string missing = Home.Path("no such folder/notes.txt");
+    const TCase cases[] = {
+        {"read-only file", readOnly,
+         [&] {
+             std::filesystem::permissions(readOnly, std::filesystem::perms::all,
+                                          std::filesystem::perm_options::remove);
+         },
+         "Cannot create file \"" + readOnly + "\". Permission denied."},
+        {"missing folder", missing, [] {},
+         "Cannot create file \"" + missing + "\". No such file or directory."},
+        {"disk full", full, [] {}, "Stream write error."},
+    };
+    Form.Memo1->setPlainText(QString::fromStdString(notes));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.File != missing) {
+            Home.Write("files/" + std::filesystem::path(c.File).filename().string(), "previous");
+        }
+        c.Prepare();
+        test::TRecordedDialogs dialogs;
+        {
+            // Files may not grow beyond 4 KiB, as on a nearly full disk.
+            std::optional<test::TFileSizeLimit> limit;
+            if (c.File == full) {
+                limit.emplace(4096);
+            }
+            SaveAs(c.File);
+        }
+        EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"Error|Tallyvane Pro|" + c.Message});
+        EXPECT_EQ(Form.CurrentFileName, c.File);
+        EXPECT_EQ(Home.Read(c.File), c.File == missing ? "<missing>" : "previous");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Home.Path("files")), {}), 2);
+}
+
+TEST_F(TNotesTest, SaveAsRemembersItsOwnLastNameAndFilter) {
+    // New, then Save: the save dialog; cancelling it changes nothing.
+    Form.New1->trigger();
+    Answer({});
+    Form.Save1->trigger();
+    ASSERT_EQ(Requests.size(), 1u);
+    EXPECT_EQ(Requests[0].Kind, TFileDialogKind::Save);
+    EXPECT_EQ(Requests[0].FileName, "");
+    EXPECT_EQ(Requests[0].FilterIndex, 0);
+    EXPECT_EQ(Requests[0].DefaultExtension, "txt");
+    EXPECT_EQ(Requests[0].FilterNames,
+              QStringList({"Text Files (*.txt)", "HTML Files (*.htm, *.html)",
+                           "Zipped Files (*.zip)", "All Files"}));
+    EXPECT_EQ(Form.CurrentFileName, "");
+
+    // The HTML filter writes the same plain text.
+    QTest::keyClicks(Form.Memo1, "<b>plain</b>");
+    SaveAs(Home.Path("page.htm"), 1);
+    EXPECT_EQ(Home.Read(Home.Path("page.htm")), "<b>plain</b>");
+    Home.Write("other.txt", "other");
+    Open(Home.Path("other.txt"));
+    EXPECT_EQ(Requests.back().FilterNames,
+              QStringList({"Text Files (*.txt)", "Text Projects (*.txp)", "All Files"}));
+    Answer({});
+    Form.Saveas1->trigger();
+    EXPECT_EQ(Requests.back().FileName.toStdString(), Home.Path("page.htm"));
+    EXPECT_EQ(Requests.back().FilterIndex, 1);
+    EXPECT_EQ(Form.CurrentFileName, Home.Path("other.txt"));
+}
+
+// Cut and Copy take the notes pad's selection when it has the focus, else
+// the selected result line, else nothing; the tool bar leaves the focus.
+TEST_F(TNotesTest, CutAndCopyFollowTheFocusAndTheSelection) {
+    struct TCase {
+        const char* Name;
+        bool LineSelected;
+        QWidget* Focus;
+        QToolButton* Command;
+        QString Clipboard;
+        QString Notes;
+    };
+    const TCase cases[] = {
+        {"copy in notes", true, Form.Memo1, Form.tbCopy, "not", "notes"},
+        {"cut in notes", true, Form.Memo1, Form.tbCut, "not", "es"},
+        {"copy, line selected", true, Form.ConvValue, Form.tbCopy, "40.468564224 Ares", "notes"},
+        {"cut, line selected", true, Form.ConvValue, Form.tbCut, "40.468564224 Ares", "notes"},
+        {"copy, nothing selected", false, Form.ConvValue, Form.tbCopy, "before", "notes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Form.ConvValue->setEditText(""); // the lines anew, none selected
+        Form.ConvValue->setEditText("1");
+        Form.Memo1->setPlainText("notes");
+        QTextCursor start(Form.Memo1->document());
+        start.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 3);
+        Form.Memo1->setTextCursor(start);
+        if (c.LineSelected) {
+            ClickRow(1);
+        }
+        Clipboard()->setText("before");
+        c.Focus->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.Focus->hasFocus(); }));
+        QTest::mouseClick(c.Command, Qt::LeftButton);
+        EXPECT_EQ(Clipboard()->text(), c.Clipboard);
+        EXPECT_EQ(Form.Memo1->toPlainText(), c.Notes);
+        EXPECT_EQ(Form.ConvResults->count(), 16);
+        EXPECT_EQ(Form.ConvValue->currentText(), "1");
+        EXPECT_TRUE(c.Focus->hasFocus());
+    }
+}
+
+TEST_F(TNotesTest, PasteGoesToTheNotesCaretWhereverTheFocusIs) {
+    Form.Memo1->setPlainText("ab");
+    QTextCursor between(Form.Memo1->document());
+    between.movePosition(QTextCursor::NextCharacter);
+    Form.Memo1->setTextCursor(between);
+    ClickRow(0);
+    ASSERT_TRUE(Form.ConvResults->hasFocus());
+    Clipboard()->setText("pasted\r\nline");
+    QTest::mouseClick(Form.tbPaste, Qt::LeftButton);
+    EXPECT_EQ(Form.Memo1->toPlainText(), "apasted\nlineb");
+    SaveAs(Home.Path("pasted.txt"));
+    EXPECT_EQ(Home.Read(Home.Path("pasted.txt")), "apasted\r\nlineb");
+}
+
+// The popup menu's Copy is enabled only when it opens, and that state also
+// governs Ctrl+C in the result list.
+TEST_F(TNotesTest, ThePopupMenuDecidesWhetherCtrlCCopiesALine) {
+    const auto openPopup = [&] {
+        Form.PopupMenu1->popup(Form.ConvResults->mapToGlobal(QPoint(5, 5)));
+        Form.PopupMenu1->hide();
+    };
+    const auto pressCtrlC = [&] {
+        Clipboard()->setText("before");
+        Form.ConvResults->setFocus();
+        QTest::keyClick(Form.ConvResults, Qt::Key_C, Qt::ControlModifier);
+        return Clipboard()->text();
+    };
+    EXPECT_EQ(pressCtrlC(), "before"); // nothing selected yet
+    openPopup();
+    EXPECT_FALSE(Form.mniCopy->isEnabled());
+    ClickRow(2);
+    EXPECT_EQ(pressCtrlC(), "before");
+    openPopup();
+    EXPECT_TRUE(Form.mniCopy->isEnabled());
+    EXPECT_EQ(pressCtrlC(), Line(2));
+}
+
+TEST_F(TNotesTest, ShiftEnterStartsANewLineInTheFile) {
+    QTest::keyClicks(Form.Memo1, "a");
+    QTest::keyClick(Form.Memo1, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(Form.Memo1, "b");
+    QTest::keyClick(Form.Memo1, Qt::Key_Return);
+    SaveAs(Home.Path("lines.txt"));
+    EXPECT_EQ(Home.Read(Home.Path("lines.txt")), "a\r\nb\r\n");
+}
+
+} // namespace
+} // namespace tv
