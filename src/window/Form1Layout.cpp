@@ -70,6 +70,7 @@ QStringList DigitsEntries() {
 
 void TForm1::BuildLayout() {
     setObjectName("Form1");
+    setWindowTitle("Tallyvane"); // FormCreate gives it the product's full name
     setFont(SansSerifFont(11));
     move(193, 115);
     resize(1085, 713);

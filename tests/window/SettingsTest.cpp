@@ -4,6 +4,7 @@
 
 #include "Form1.h"
 #include "ListBox.h"
+#include "Registry.h"
 #include "WindowTest.h"
 
 #include <QCheckBox>
@@ -184,6 +185,42 @@ TEST_F(TSettingsTest, AFailedWriteKeepsTheWindowOpenUntilTheNextClose) {
         c.Mend();
         EXPECT_TRUE(form.close());
         EXPECT_NE(SavedSettings().find("cb3=9\r\n"), std::string::npos);
+    }
+}
+
+// Without a usable application-data folder no settings are kept: nothing is
+// read, no folder is made (least of all at the root of the file system), and
+// closing is never refused. An error of the shell folders is shown and leaves
+// the layout's caption.
+TEST_F(TSettingsTest, WithoutAnApplicationDataFolderNoSettingsAreKept) {
+    struct TCase {
+        const char* Name;
+        std::function<void(platform::TRegistryKey&)> SetAppData;
+        std::vector<std::string> Boxes;
+        QString Title;
+    };
+    const TCase cases[] = {
+        {"empty", [](platform::TRegistryKey& key) { key.WriteString("AppData", ""); }, {},
+         "Tallyvane Pro"},
+        {"not a text", [](platform::TRegistryKey& key) { key.WriteDword("AppData", 1); },
+         {"Error|tallyvane|Invalid data type for 'AppData'"}, "Tallyvane"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        platform::TRegistryKey key;
+        ASSERT_TRUE(key.Open(platform::THive::CurrentUser,
+                             "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                             platform::TKeyOpen::Existing));
+        c.SetAppData(key);
+        platform::SetApplicationTitle("tallyvane");
+        test::TRecordedDialogs dialogs;
+        TForm1& form = Start();
+        EXPECT_EQ(dialogs.Shown, c.Boxes);
+        EXPECT_EQ(form.windowTitle(), c.Title);
+        EXPECT_EQ(form.SettingsDir, "");
+        EXPECT_FALSE(std::filesystem::exists("/Tallyvane Pro"));
+        EXPECT_TRUE(form.close());
+        EXPECT_EQ(SavedSettings(), "<missing>");
     }
 }
 
