@@ -8,8 +8,8 @@
 // The dialog itself is a runner: by default a Qt file dialog, in tests a
 // function that answers like a user would.
 //
-//     TFileDialog OpenDialog(TFileDialogKind::Open, "Text Files (*.txt)|*.txt|All Files|*.*", "txt");
-//     if (OpenDialog.Execute(this)) Load(OpenDialog.FileName());
+//     TFileDialog open(TFileDialogKind::Open, "Text Files (*.txt)|*.txt|All Files|*.*", "txt");
+//     if (open.Execute(this)) Load(open.FileName());
 
 #include <QString>
 #include <QStringList>

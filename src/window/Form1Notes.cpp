@@ -126,8 +126,8 @@ void TForm1::LoadMemoFile() {
     const TNotesFileText text = DecodeNotesFile(bytes);
     // A byte order mark is text like any other: kept, not taken as a mark.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    Memo1->setPlainText(decoder(QByteArrayView(text.Text.data(),
-                                               static_cast<qsizetype>(text.Text.size()))));
+    Memo1->setPlainText(
+        decoder(QByteArrayView(text.Text.data(), static_cast<qsizetype>(text.Text.size()))));
     notesEncoding_ = text.Encoding;
 }
 

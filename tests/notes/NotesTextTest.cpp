@@ -4,7 +4,6 @@
 #include "NotesText.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace tv {
@@ -23,15 +22,21 @@ TEST(NotesText, DecodingAFile) {
         {"a\nb\rc\n\rd", {"a\r\nb\r\nc\r\n\r\nd", TNotesEncoding::Utf8}},
         {"\r\r\n\n", {"\r\n\r\n\r\n", TNotesEncoding::Utf8}},
         {"last line", {"last line", TNotesEncoding::Utf8}},
-        {"\xEF\xBB\xBF" "bom", {"\xEF\xBB\xBF" "bom", TNotesEncoding::Utf8}},
+        {"\xEF\xBB\xBF"
+         "bom",
+         {"\xEF\xBB\xBF"
+          "bom",
+          TNotesEncoding::Utf8}},
         {"caf\xC3\xA9", {"caf\xC3\xA9", TNotesEncoding::Utf8}},
         {"caf\xE9", {"caf\xC3\xA9", TNotesEncoding::Windows1252}},
         {"\x80 \x81 \x9F", {"\xE2\x82\xAC \xC2\x81 \xC5\xB8", TNotesEncoding::Windows1252}},
         {"cut at\0 the NUL"s, {"cut at", TNotesEncoding::Utf8}},
         {"\xE9\0 \xE9"s, {"\xC3\xA9", TNotesEncoding::Windows1252}},
         {"\xC0\x80", {"\xC3\x80\xE2\x82\xAC", TNotesEncoding::Windows1252}}, // overlong
-        {"\xED\xA0\x80", {"\xC3\xAD\xC2\xA0\xE2\x82\xAC", TNotesEncoding::Windows1252}}, // surrogate
-        {"\xF4\x90\x80\x80", {"\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC", TNotesEncoding::Windows1252}},
+        {"\xED\xA0\x80",
+         {"\xC3\xAD\xC2\xA0\xE2\x82\xAC", TNotesEncoding::Windows1252}}, // surrogate
+        {"\xF4\x90\x80\x80",
+         {"\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC", TNotesEncoding::Windows1252}},
         {"cut \xE2\x82", {"cut \xC3\xA2\xE2\x80\x9A", TNotesEncoding::Windows1252}},
     };
     for (const auto& c : cases) {

@@ -24,9 +24,8 @@ class TNotesTest : public test::TWindowTest {
 protected:
     TNotesTest() {
         for (TFileDialog* dialog : {&Form.OpenDialog, &Form.SaveDialog}) {
-            dialog->SetRunner([this](QWidget*, TFileDialogRequest& request) {
-                return AnswerDialog(request);
-            });
+            dialog->SetRunner(
+                [this](QWidget*, TFileDialogRequest& request) { return AnswerDialog(request); });
         }
         Form.show();
         QApplication::setActiveWindow(&Form);
@@ -166,9 +165,8 @@ TEST_F(TNotesTest, OpeningAMissingFileReportsItAndSaveCreatesIt) {
     QTest::keyClicks(Form.Memo1, "kept");
     test::TRecordedDialogs dialogs;
     Open(file);
-    EXPECT_EQ(dialogs.Shown,
-              std::vector<std::string>{"Error|Tallyvane Pro|Cannot open file \"" + file +
-                                       "\". No such file or directory."});
+    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"Error|Tallyvane Pro|Cannot open file \"" +
+                                                      file + "\". No such file or directory."});
     EXPECT_EQ(Form.CurrentFileName, file);
     EXPECT_EQ(Form.Memo1->toPlainText(), "kept");
     Form.Save1->trigger();

@@ -180,8 +180,9 @@ TEST_F(TSettingsTest, AFailedWriteKeepsTheWindowOpenUntilTheNextClose) {
         test::TRecordedDialogs dialogs;
         EXPECT_FALSE(form.close());
         EXPECT_TRUE(form.isVisible());
-        EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"Error|Tallyvane Pro|Unable to write to " +
-                                                          Home.SettingsFile() + "."});
+        EXPECT_EQ(dialogs.Shown,
+                  std::vector<std::string>{"Error|Tallyvane Pro|Unable to write to " +
+                                           Home.SettingsFile() + "."});
         c.Mend();
         EXPECT_TRUE(form.close());
         EXPECT_NE(SavedSettings().find("cb3=9\r\n"), std::string::npos);
@@ -200,17 +201,22 @@ TEST_F(TSettingsTest, WithoutAnApplicationDataFolderNoSettingsAreKept) {
         QString Title;
     };
     const TCase cases[] = {
-        {"empty", [](platform::TRegistryKey& key) { key.WriteString("AppData", ""); }, {},
+        {"empty",
+         [](platform::TRegistryKey& key) { key.WriteString("AppData", ""); },
+         {},
          "Tallyvane Pro"},
-        {"not a text", [](platform::TRegistryKey& key) { key.WriteDword("AppData", 1); },
-         {"Error|tallyvane|Invalid data type for 'AppData'"}, "Tallyvane"},
+        {"not a text",
+         [](platform::TRegistryKey& key) { key.WriteDword("AppData", 1); },
+         {"Error|tallyvane|Invalid data type for 'AppData'"},
+         "Tallyvane"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         platform::TRegistryKey key;
-        ASSERT_TRUE(key.Open(platform::THive::CurrentUser,
-                             "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
-                             platform::TKeyOpen::Existing));
+        ASSERT_TRUE(
+            key.Open(platform::THive::CurrentUser,
+                     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                     platform::TKeyOpen::Existing));
         c.SetAppData(key);
         platform::SetApplicationTitle("tallyvane");
         test::TRecordedDialogs dialogs;

@@ -71,9 +71,9 @@ public:
 private:
     static std::filesystem::path MakeFolder() {
         static std::atomic<int> count = 0;
-        auto folder = std::filesystem::temp_directory_path() /
-                      ("tallyvane-window-home-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(++count));
+        auto folder =
+            std::filesystem::temp_directory_path() /
+            ("tallyvane-window-home-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         return folder;

@@ -1,5 +1,6 @@
 #include "NotesText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -81,11 +82,22 @@ std::optional<char32_t> NextCodePoint(std::string_view bytes, std::size_t& at) {
     return code;
 }
 
+bool IsAscii(char byte) {
+    return static_cast<unsigned char>(byte) < 0x80;
+}
+
 std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 8);
-    for (const char byte : bytes) {
-        AppendUtf8(text, Windows1252ToCodePoint(static_cast<unsigned char>(byte)));
+    auto at = bytes.begin();
+    while (at != bytes.end()) {
+        const auto high = std::find_if_not(at, bytes.end(), IsAscii);
+        text.append(at, high);
+        if (high == bytes.end()) {
+            break;
+        }
+        AppendUtf8(text, Windows1252ToCodePoint(static_cast<unsigned char>(*high)));
+        at = high + 1;
     }
     return text;
 }
@@ -95,7 +107,9 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
 bool IsValidUtf8(std::string_view bytes) {
     std::size_t at = 0;
     while (at < bytes.size()) {
-        if (!NextCodePoint(bytes, at)) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+        } else if (!NextCodePoint(bytes, at)) {
             return false;
         }
     }
@@ -105,15 +119,17 @@ bool IsValidUtf8(std::string_view bytes) {
 std::string NormaliseLineBreaks(std::string_view text) {
     std::string result;
     result.reserve(text.size() + text.size() / 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-            result += "\r\n";
-        } else {
-            result += text[i];
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", at), text.size());
+        result.append(text.substr(at, lineEnd - at));
+        if (lineEnd == text.size()) {
+            break;
         }
+        const bool crLf =
+            text[lineEnd] == '\r' && lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n';
+        result += "\r\n";
+        at = lineEnd + (crLf ? 2 : 1);
     }
     return result;
 }
@@ -132,6 +148,10 @@ std::optional<std::string> EncodeWindows1252(std::string_view utf8) {
     bytes.reserve(utf8.size());
     std::size_t at = 0;
     while (at < utf8.size()) {
+        if (static_cast<unsigned char>(utf8[at]) < 0x80) {
+            bytes += utf8[at++];
+            continue;
+        }
         const auto code = NextCodePoint(utf8, at);
         const auto byte = code ? CodePointToWindows1252(*code) : std::nullopt;
         if (!byte) {
