@@ -14,7 +14,7 @@
 #include "Form1.h"
 #include "ListBox.h"
 #include "MultiRowTabBar.h"
-#include "TabControl.h"
+#include "TabbedPage.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -65,7 +65,7 @@ namespace tv {
 
 class TAboutBox1;
 class TListBox;
-class TTabControl;
+class TTabbedPage;
 class TUpDown;
 
 class TForm1 : public QMainWindow {
@@ -101,7 +101,7 @@ public:
     QToolButton* tbCopy;
     QToolButton* tbPaste;
     QStatusBar* StatusBar1;
-    TTabControl* ConvFamilies;
+    TTabbedPage* ConvFamilies;
     QWidget* Panel1;
     QComboBox* ConvValue;
     TUpDown* ConvValueIncDec;

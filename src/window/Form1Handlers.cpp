@@ -5,7 +5,7 @@
 #include "Form1.h"
 #include "ListBox.h"
 #include "MultiRowTabBar.h"
-#include "TabControl.h"
+#include "TabbedPage.h"
 #include "UnitOrder.h"
 
 #include <QAction>
@@ -19,7 +19,7 @@ void TForm1::ConnectEvents() {
     // TForm1 create, show and resize run from the constructor, showEvent and
     // resizeEvent. Each signal below comes from the user's own action only,
     // or (CheckBox1) from any change of the tick, as the settings file makes.
-    Wire(ConvFamilies, &TTabControl::Change, &TForm1::ConvFamiliesChange);
+    Wire(ConvFamilies, &TTabbedPage::Change, &TForm1::ConvFamiliesChange);
     Wire(ConvTypes, &QListWidget::itemSelectionChanged, &TForm1::ConvTypesClick);
     Wire(ConvValue, &QComboBox::editTextChanged, &TForm1::ConvValueChange);
     Wire(CheckBox1, &QCheckBox::toggled, &TForm1::ConvValueChange);

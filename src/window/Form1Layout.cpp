@@ -5,7 +5,7 @@
 #include "Form1.h"
 #include "ListBox.h"
 #include "MultiRowTabBar.h"
-#include "TabControl.h"
+#include "TabbedPage.h"
 #include "UpDown.h"
 
 #include <QCheckBox>
@@ -81,7 +81,7 @@ void TForm1::BuildLayout() {
     BuildToolBar();
     BuildStatusBar();
 
-    ConvFamilies = new TTabControl(this);
+    ConvFamilies = new TTabbedPage(this);
     ConvFamilies->setObjectName("ConvFamilies");
     ConvFamilies->TabBar()->setObjectName("ConvFamiliesTabs");
     ConvFamilies->setFont(ArialFont(15, true));

@@ -7,7 +7,7 @@
 #include "Catalogue.h"
 #include "ListBox.h"
 #include "MultiRowTabBar.h"
-#include "TabControl.h"
+#include "TabbedPage.h"
 #include "UnitOrder.h"
 #include "UpDown.h"
 #include "WindowTest.h"

@@ -13,11 +13,11 @@ namespace tv {
 
 class TMultiRowTabBar;
 
-class TTabControl : public QWidget {
+class TTabbedPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TTabControl(QWidget* parent = nullptr);
+    explicit TTabbedPage(QWidget* parent = nullptr);
 
     TMultiRowTabBar* TabBar() const { return bar_; }
     // The page inside the frame; give it a layout and children.

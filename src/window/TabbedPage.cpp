@@ -1,4 +1,4 @@
-#include "TabControl.h"
+#include "TabbedPage.h"
 
 #include "MultiRowTabBar.h"
 
@@ -16,11 +16,11 @@ constexpr int kPageMargin = 4; // between the frame's outer edge and the page
 
 } // namespace
 
-TTabControl::TTabControl(QWidget* parent)
+TTabbedPage::TTabbedPage(QWidget* parent)
     : QWidget(parent), bar_(new TMultiRowTabBar(this)), page_(new QWidget(this)) {
     page_->setObjectName("ConvFamiliesPage");
-    connect(bar_, &TMultiRowTabBar::Change, this, &TTabControl::Change);
-    connect(bar_, &TMultiRowTabBar::LayoutChanged, this, &TTabControl::LayoutChildren);
+    connect(bar_, &TMultiRowTabBar::Change, this, &TTabbedPage::Change);
+    connect(bar_, &TMultiRowTabBar::LayoutChanged, this, &TTabbedPage::LayoutChildren);
     // Ctrl+Tab and Ctrl+Shift+Tab move to the next and the previous tab from
     // anywhere inside the control, going round at the ends.
     auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
@@ -32,35 +32,35 @@ TTabControl::TTabControl(QWidget* parent)
     connect(previous, &QShortcut::activated, this, [this] { StepTab(-1); });
 }
 
-void TTabControl::StepTab(int direction) {
+void TTabbedPage::StepTab(int direction) {
     const int count = bar_->Count();
     if (count > 0) {
         bar_->SelectByUser((bar_->TabIndex() + direction + count) % count);
     }
 }
 
-int TTabControl::FrameTop() const {
+int TTabbedPage::FrameTop() const {
     return bar_->height() - style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
 }
 
-QSize TTabControl::sizeHint() const {
+QSize TTabbedPage::sizeHint() const {
     const QSize page = page_->sizeHint();
     return {std::max(page.width(), bar_->sizeHint().width()) + 2 * kPageMargin,
             bar_->sizeHint().height() + page.height() + 2 * kPageMargin};
 }
 
-QSize TTabControl::minimumSizeHint() const {
+QSize TTabbedPage::minimumSizeHint() const {
     const QSize page = page_->minimumSizeHint();
     const int width = page.width() + 2 * kPageMargin;
     return {width,
             bar_->HeightForWidth(std::max(width, this->width())) + page.height() + 2 * kPageMargin};
 }
 
-void TTabControl::resizeEvent(QResizeEvent*) {
+void TTabbedPage::resizeEvent(QResizeEvent*) {
     LayoutChildren();
 }
 
-void TTabControl::LayoutChildren() {
+void TTabbedPage::LayoutChildren() {
     bar_->setGeometry(0, 0, width(), bar_->HeightForWidth(width()));
     const int top = FrameTop() + kPageMargin;
     page_->setGeometry(kPageMargin, top, std::max(0, width() - 2 * kPageMargin),
@@ -68,7 +68,7 @@ void TTabControl::LayoutChildren() {
     update();
 }
 
-void TTabControl::paintEvent(QPaintEvent*) {
+void TTabbedPage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(this);
