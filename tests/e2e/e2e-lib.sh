@@ -30,14 +30,16 @@ wait_for_window() {
     echo "$window"
 }
 
-# wait_for_exit PID : waits up to 10 s for PID to end; prints "exit N", or
-# "still running" after killing it.
+# wait_for_exit PID : waits up to 10 s for PID, a child of this shell, to
+# end and sets `ended` to "exit N", or to "still running" after killing it.
+# (Not in a command substitution: a subshell cannot wait for its parent's child.)
 wait_for_exit() {
     local status=0
+    ended=""
     for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$1" 2>/dev/null; then kill "$1"; echo "still running"; fi
+    if kill -0 "$1" 2>/dev/null; then kill "$1"; ended="still running"; fi
     wait "$1" || status=$?
-    echo "exit $status"
+    ended=${ended:-"exit $status"}
 }
 
 finish() {

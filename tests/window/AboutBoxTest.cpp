@@ -16,6 +16,7 @@ namespace {
 class TAboutBoxTest : public test::TWindowTest {
 protected:
     void Open() {
+        Modals.Allow(&Box);
         Box.open();
         QApplication::setActiveWindow(&Box);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Box));

@@ -12,8 +12,10 @@
 #include <QBasicTimer>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimerEvent>
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -86,7 +88,8 @@ private:
 
 // Looks for a modal window every 20 ms while it lives. A window that a test
 // announced with Expect() goes to the test's handler, which looks at it and
-// closes it; any other is closed at once and recorded as unexpected.
+// closes it; a window the test opened itself (Allow()) is left alone; any
+// other is closed at once and recorded as unexpected.
 class TModalWatch : public QObject {
 public:
     TModalWatch() { timer_.start(20, this); }
@@ -94,6 +97,8 @@ public:
     // The next modal window goes to `handler`, which must close it.
     void Expect(std::function<void(QWidget*)> handler) { expected_ = std::move(handler); }
     bool ExpectationMet() const { return !expected_; }
+    // `window` is the test's own: it may stay open as long as the test likes.
+    void Allow(QWidget* window) { allowed_.push_back(window); }
 
     const std::vector<std::string>& Unexpected() const { return unexpected_; }
     void ForgetUnexpected() { unexpected_.clear(); }
@@ -101,7 +106,8 @@ public:
 protected:
     void timerEvent(QTimerEvent* event) override {
         QWidget* modal = QApplication::activeModalWidget();
-        if (event->timerId() != timer_.timerId() || !modal || !modal->isVisible()) {
+        if (event->timerId() != timer_.timerId() || !modal || !modal->isVisible() ||
+            std::find(allowed_.begin(), allowed_.end(), modal) != allowed_.end()) {
             return;
         }
         if (expected_) {
@@ -128,6 +134,7 @@ private:
     QBasicTimer timer_;
     std::function<void(QWidget*)> expected_;
     std::vector<std::string> unexpected_;
+    std::vector<QPointer<QWidget>> allowed_;
 };
 
 class TWindowTest : public testing::Test {
