@@ -22,8 +22,9 @@
 // (HandlerGuard.h): an error that leaves it is shown in the default error box
 // and the window goes on.
 //
-// The window takes the conversion registry by reference and keeps no state of
-// its own beyond its controls: the registry and the system decimal separator.
+// The window takes the conversion registry by reference. Beyond its controls
+// it keeps the system decimal separator, CurrentFileName with the encoding of
+// the file last opened, SettingsDir, and the two file dialogs' memories.
 //
 // The notes pad Memo1 collects result lines (a double-click on one) and is
 // loaded from and saved to text files in the form NotesText.h describes;
