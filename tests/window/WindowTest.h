@@ -6,6 +6,7 @@
 
 #include "Catalogue.h"
 #include "Dialogs.h"
+#include "Hermetic.h"
 #include "LinuxSystem.h"
 
 #include <QApplication>
@@ -73,10 +74,7 @@ public:
 private:
     static std::filesystem::path MakeFolder() {
         static std::atomic<int> count = 0;
-        auto folder =
-            std::filesystem::temp_directory_path() /
-            ("tallyvane-window-home-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
-        std::filesystem::remove_all(folder);
+        auto folder = RunFolder() / ("test-home-" + std::to_string(++count));
         std::filesystem::create_directories(folder);
         return folder;
     }

@@ -1,0 +1,57 @@
+#include "Hermetic.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+std::filesystem::path gRunFolder;
+
+std::filesystem::path MakeRunFolder() {
+    std::random_device seed;
+    const auto name = "tallyvane-test-" + std::to_string(seed()) + std::to_string(seed());
+    auto folder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void SetVariable(const char* name, const std::filesystem::path& value) {
+#ifdef _WIN32
+    _putenv_s(name, value.string().c_str());
+#else
+    setenv(name, value.c_str(), 1);
+#endif
+}
+
+} // namespace
+
+namespace tv::test {
+
+const std::filesystem::path& RunFolder() {
+    return gRunFolder;
+}
+
+THermeticRun::THermeticRun() {
+    gRunFolder = MakeRunFolder();
+    const auto home = gRunFolder / "home";
+    const auto runtime = gRunFolder / "runtime";
+    std::filesystem::create_directories(home);
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    SetVariable("HOME", home);
+    SetVariable("XDG_CONFIG_HOME", home / ".config");
+    SetVariable("XDG_DATA_HOME", home / ".local/share");
+    SetVariable("XDG_CACHE_HOME", home / ".cache");
+    SetVariable("XDG_STATE_HOME", home / ".local/state");
+    SetVariable("XDG_RUNTIME_DIR", runtime);
+    SetVariable("LC_ALL", "C");
+    std::setlocale(LC_ALL, "C");
+}
+
+THermeticRun::~THermeticRun() {
+    std::error_code ignored;
+    std::filesystem::remove_all(gRunFolder, ignored);
+}
+
+} // namespace tv::test
