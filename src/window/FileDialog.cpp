@@ -28,16 +28,11 @@ bool RunQtFileDialog(QWidget* owner, TFileDialogRequest& request) {
     }
     dialog.setNameFilters(nameFilters);
     dialog.setDefaultSuffix(request.DefaultExtension);
-    if (request.Kind == TFileDialogKind::Save) {
-        // Asks before replacing a file, as the Qt dialog does by default.
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-    } else {
-        // The name typed need not exist: Open then reports it, and Save later
-        // creates it.
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::AnyFile);
-    }
+    // Either dialog takes any name typed. A name Open cannot read is reported
+    // by Open, and Save later creates it; Save asks before replacing a file.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(request.Kind == TFileDialogKind::Save ? QFileDialog::AcceptSave
+                                                               : QFileDialog::AcceptOpen);
     if (request.FilterIndex >= 0 && request.FilterIndex < nameFilters.size()) {
         dialog.selectNameFilter(nameFilters[request.FilterIndex]);
     }

@@ -36,10 +36,6 @@ int Extent(std::int32_t value) {
     return std::clamp<std::int32_t>(value, 0, kMostPixels);
 }
 
-QString ProductTitle() {
-    return QString::fromUtf8(kProductTitle.data(), static_cast<qsizetype>(kProductTitle.size()));
-}
-
 // Selects entry `index` of `list`, or nothing when there is no such entry.
 void SelectIndex(QComboBox* list, int index) {
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
@@ -49,14 +45,15 @@ void SelectIndex(QComboBox* list, int index) {
 
 void TForm1::FormCreate(QObject*) {
     const std::string appData = ShellFolderPath("AppData");
+    const std::string title(kProductTitle);
     // Without an application-data folder there is no place of the user's for
     // the settings (the folder would land at the root of the file system).
     if (!appData.empty()) {
         const char separator = platform::PathSeparator();
-        SettingsDir = appData + separator + std::string(kProductTitle) + separator;
+        SettingsDir = appData + separator + title + separator;
     }
-    setWindowTitle(ProductTitle());
-    platform::SetApplicationTitle(std::string(kProductTitle));
+    setWindowTitle(QString::fromStdString(title));
+    platform::SetApplicationTitle(title);
     if (!SettingsDir.empty()) {
         platform::MakeFolders(SettingsDir); // a failure shows at the first close
     }
