@@ -2,7 +2,7 @@
 // line breaks, and Windows-1252) and encoding it for saving, against the
 // floor of copying the same bytes once.
 
-#include "NotesText.h"
+#include "notes/NotesText.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

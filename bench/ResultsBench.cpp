@@ -1,10 +1,10 @@
 // The cost of one keystroke's computation: the Volume family's 48 result lines,
 // and its parts. The floor is formatting the same 48 doubles with "%.17e".
 
-#include "Catalogue.h"
-#include "NumberText.h"
-#include "ResultLines.h"
-#include "UnitOrder.h"
+#include "catalogue/Catalogue.h"
+#include "results/NumberText.h"
+#include "results/ResultLines.h"
+#include "results/UnitOrder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,13 +2,13 @@
 // main window: catalogue, application object, message boxes, start-up
 // routine, main window, about box.
 
-#include "AboutB.h"
-#include "Application.h"
-#include "Catalogue.h"
+#include "window/AboutB.h"
+#include "window/Application.h"
+#include "catalogue/Catalogue.h"
 #include "FirstPaint.h"
-#include "Form1.h"
-#include "MainFunctions.h"
-#include "QtDialogs.h"
+#include "window/Form1.h"
+#include "upkeep/MainFunctions.h"
+#include "window/QtDialogs.h"
 
 int main(int argc, char** argv) {
     const tv::TCatalogue catalogue;

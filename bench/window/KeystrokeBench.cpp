@@ -9,12 +9,12 @@
 //
 //     build-window/bench/window/window_keystroke_bench
 
-#include "Application.h"
-#include "Catalogue.h"
-#include "Form1.h"
-#include "ListBox.h"
-#include "MultiRowTabBar.h"
-#include "TabbedPage.h"
+#include "window/Application.h"
+#include "catalogue/Catalogue.h"
+#include "window/Form1.h"
+#include "window/ListBox.h"
+#include "window/MultiRowTabBar.h"
+#include "window/TabbedPage.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,8 +1,8 @@
-#include "Catalogue.h"
+#include "catalogue/Catalogue.h"
 
-#include "BitsConv.h"
-#include "EuroConv.h"
-#include "StdFamilies.h"
+#include "catalogue/families/BitsConv.h"
+#include "catalogue/families/EuroConv.h"
+#include "catalogue/families/StdFamilies.h"
 
 namespace tv {
 

@@ -7,7 +7,7 @@
 // out as 1 Distance, 2 Area, 3 Volume, 4 Mass, 5 Temperature, 6 Time,
 // 7 Currency, 8 Bits and Bytes; 162 units in all.
 
-#include "ConvRegistry.h"
+#include "catalogue/ConvRegistry.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "ConvRegistry.h"
+#include "catalogue/ConvRegistry.h"
 
-#include "Errors.h"
-#include "TextFold.h"
+#include "catalogue/Errors.h"
+#include "base/AsciiText.h"
 
 #include <cstdio>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "DateRoutines.h"
+#include "catalogue/DateRoutines.h"
 
-#include "Errors.h"
+#include "catalogue/Errors.h"
 
 #include <cmath>
 #include <cstdio>

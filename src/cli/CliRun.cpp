@@ -1,8 +1,8 @@
-#include "CliRun.h"
+#include "cli/CliRun.h"
 
-#include "ResultLines.h"
-#include "UnitLookup.h"
-#include "UnitOrder.h"
+#include "results/ResultLines.h"
+#include "cli/UnitLookup.h"
+#include "results/UnitOrder.h"
 
 #include <cstring>
 #include <string>

@@ -1,7 +1,7 @@
-#include "UnitLookup.h"
+#include "cli/UnitLookup.h"
 
-#include "TextFold.h"
-#include "UnitOrder.h"
+#include "base/AsciiText.h"
+#include "results/UnitOrder.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Finding units by the names users type: descriptions, ignoring letter case.
 
-#include "ConvRegistry.h"
+#include "catalogue/ConvRegistry.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
-#include "Files.h"
+#include "platform/Files.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
-#include "AboutB.h"
+#include "window/AboutB.h"
 
-#include "Fonts.h"
-#include "HandlerGuard.h"
-#include "Images.h"
-#include "MainConst.h"
+#include "window/Fonts.h"
+#include "window/HandlerGuard.h"
+#include "window/Images.h"
+#include "base/Version.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -71,7 +71,7 @@ void TAboutBox1::BuildLayout() {
     ProgramIcon->setAccessibleName("Program icon");
 
     ProductName = MakeLabel(Panel1, "ProductName", "Tallyvane", 88, 16);
-    lbVersion = MakeLabel(Panel1, "lbVersion", "Version 1.2.0", 88, 40);
+    lbVersion = MakeLabel(Panel1, "lbVersion", "Version " + Text(kProductVersion), 88, 40);
     Copyright = MakeLabel(Panel1, "Copyright", Text(kNoticeText), 8, 80);
 
     Label1 = new TLinkLabel(Panel1);

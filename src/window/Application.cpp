@@ -1,8 +1,8 @@
-#include "Application.h"
+#include "window/Application.h"
 
-#include "Fonts.h"
-#include "HandlerGuard.h"
-#include "Images.h"
+#include "window/Fonts.h"
+#include "window/HandlerGuard.h"
+#include "window/Images.h"
 
 // The resource file lives in a static library: it has to be pulled in by name,
 // from the global namespace.

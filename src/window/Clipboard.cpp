@@ -1,4 +1,4 @@
-#include "Clipboard.h"
+#include "window/Clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

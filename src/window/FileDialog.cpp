@@ -1,4 +1,4 @@
-#include "FileDialog.h"
+#include "window/FileDialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 // TForm1: creation and the window's own events (show, resize, move, close,
 // locale change).
 
-#include "Form1.h"
+#include "window/Form1.h"
 
-#include "AboutB.h"
-#include "SystemSeparator.h"
-#include "UpDown.h"
+#include "window/AboutB.h"
+#include "window/SystemSeparator.h"
+#include "window/UpDown.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -39,11 +39,11 @@
 // result list's inputs), Form1Notes.cpp (the notes pad's commands) and
 // Form1Settings.cpp (SettingsDir and the settings file).
 
-#include "ConvRegistry.h"
-#include "FileDialog.h"
-#include "HandlerGuard.h"
-#include "NotesText.h"
-#include "ResultLines.h"
+#include "catalogue/ConvRegistry.h"
+#include "window/FileDialog.h"
+#include "window/HandlerGuard.h"
+#include "notes/NotesText.h"
+#include "results/ResultLines.h"
 
 #include <QMainWindow>
 #include <optional>

@@ -1,12 +1,12 @@
 // TForm1: the controls of the window, their places, fonts, captions, presets
 // and item lists, the keyboard order and the accessible names.
 
-#include "Fonts.h"
-#include "Form1.h"
-#include "ListBox.h"
-#include "MultiRowTabBar.h"
-#include "TabbedPage.h"
-#include "UpDown.h"
+#include "window/Fonts.h"
+#include "window/Form1.h"
+#include "window/ListBox.h"
+#include "window/MultiRowTabBar.h"
+#include "window/TabbedPage.h"
+#include "window/UpDown.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 // Copy, Paste) are attached by the notes pad module; Exit and About by
 // ConnectEvents.
 
-#include "Form1.h"
-#include "Images.h"
-#include "ListBox.h"
+#include "window/Form1.h"
+#include "window/Images.h"
+#include "window/ListBox.h"
 
 #include <QLabel>
 #include <QMenu>

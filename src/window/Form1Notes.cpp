@@ -7,10 +7,10 @@
 // opened or written, the clipboard) end the command and go to the default
 // error box; the notes pad then keeps its text.
 
-#include "Clipboard.h"
-#include "Files.h"
-#include "Form1.h"
-#include "ListBox.h"
+#include "window/Clipboard.h"
+#include "platform/Files.h"
+#include "window/Form1.h"
+#include "window/ListBox.h"
 
 #include <QAction>
 #include <QFile>

@@ -7,11 +7,11 @@
 // next start finds. A value that is missing or no integer leaves its control
 // as it is.
 
-#include "AppFunctions.h"
-#include "Dialogs.h"
-#include "Form1.h"
-#include "MainConst.h"
-#include "Profile.h"
+#include "upkeep/AppFunctions.h"
+#include "platform/Dialogs.h"
+#include "window/Form1.h"
+#include "base/Version.h"
+#include "platform/Profile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

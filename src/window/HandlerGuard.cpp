@@ -1,6 +1,6 @@
-#include "HandlerGuard.h"
+#include "window/HandlerGuard.h"
 
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <cstdio>
 #include <string>

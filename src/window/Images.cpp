@@ -1,4 +1,4 @@
-#include "Images.h"
+#include "window/Images.h"
 
 #include <QIconEngine>
 #include <QPainter>

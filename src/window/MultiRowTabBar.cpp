@@ -1,4 +1,4 @@
-#include "MultiRowTabBar.h"
+#include "window/MultiRowTabBar.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

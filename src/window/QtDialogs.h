@@ -5,7 +5,7 @@
 // modal over the active window (application-modal before a window exists) and
 // shows its text as plain text.
 
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 namespace tv {
 

@@ -1,4 +1,4 @@
-#include "SystemSeparator.h"
+#include "window/SystemSeparator.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
-#include "TabbedPage.h"
+#include "window/TabbedPage.h"
 
-#include "MultiRowTabBar.h"
+#include "window/MultiRowTabBar.h"
 
 #include <QPainter>
 #include <QShortcut>

@@ -1,13 +1,13 @@
 // The program's catalogue: families, orders, and conversions with exact
 // double results, including the currency rounding and the Julian dates.
 
-#include "BitsConv.h"
-#include "Catalogue.h"
-#include "DateRoutines.h"
-#include "Errors.h"
-#include "EuroConv.h"
-#include "Hermetic.h"
-#include "StdFamilies.h"
+#include "catalogue/families/BitsConv.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/DateRoutines.h"
+#include "catalogue/Errors.h"
+#include "catalogue/families/EuroConv.h"
+#include "support/Hermetic.h"
+#include "catalogue/families/StdFamilies.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // nearest that decimal (or that quotient, for "1/N"); "procs" marks units
 // converted by procedures.
 
-#include "Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 #include <gtest/gtest.h>
 

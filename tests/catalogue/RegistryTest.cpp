@@ -1,9 +1,9 @@
 // The registry's rules on an empty registry: ids, duplicates, removal, texts
 // and errors.
 
-#include "ConvRegistry.h"
-#include "Errors.h"
-#include "Hermetic.h"
+#include "catalogue/ConvRegistry.h"
+#include "catalogue/Errors.h"
+#include "support/Hermetic.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // UTF-8, and saving it unedited gives back the file's bytes up to the first
 // NUL, with every line break made CR LF, in the encoding it was read in.
 
-#include "NotesText.h"
+#include "notes/NotesText.h"
 
 #include <cstddef>
 #include <cstdint>

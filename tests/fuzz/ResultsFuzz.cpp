@@ -2,10 +2,10 @@
 // ComputeResultLines over the real catalogue. Neither may crash, throw or
 // trip a sanitizer, and the lines must keep their shape.
 
-#include "Catalogue.h"
-#include "NumberText.h"
-#include "ResultLines.h"
-#include "UnitOrder.h"
+#include "catalogue/Catalogue.h"
+#include "results/NumberText.h"
+#include "results/ResultLines.h"
+#include "results/UnitOrder.h"
 
 #include <cstdint>
 #include <cstdlib>

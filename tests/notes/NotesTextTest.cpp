@@ -1,7 +1,7 @@
 // The notes pad's files as bytes: line breaks, the two encodings and the
 // round trip of every byte, and the collect rule.
 
-#include "NotesText.h"
+#include "notes/NotesText.h"
 
 #include <gtest/gtest.h>
 #include <string>

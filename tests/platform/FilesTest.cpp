@@ -1,10 +1,10 @@
 // Files, folders and paths through the platform layer, on both backends.
 
-#include "Files.h"
+#include "platform/Files.h"
 
-#include "Hermetic.h"
-#include "PlatformErrors.h"
-#include "TestSystem.h"
+#include "support/Hermetic.h"
+#include "platform/PlatformErrors.h"
+#include "support/TestSystem.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Integers in settings files: the reading rules of ParseProfileInteger.
 
-#include "Profile.h"
+#include "platform/Profile.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 // files here are tidy: Windows edits a file in place, Wine rewrites it whole,
 // and both agree on these. Untidy files are in linux/IniFileTest.cpp.
 
-#include "Profile.h"
+#include "platform/Profile.h"
 
-#include "Files.h"
-#include "Hermetic.h"
-#include "PlatformErrors.h"
-#include "TestSystem.h"
+#include "platform/Files.h"
+#include "support/Hermetic.h"
+#include "platform/PlatformErrors.h"
+#include "support/TestSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // Linux backend's hive files alike. Every test works below a key of its own,
 // removed at the end.
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
-#include "Hermetic.h"
-#include "PlatformErrors.h"
+#include "support/Hermetic.h"
+#include "platform/PlatformErrors.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,7 +1,7 @@
 // Reading typed values and writing numbers, as tables of text and value.
 
-#include "Errors.h"
-#include "NumberText.h"
+#include "catalogue/Errors.h"
+#include "results/NumberText.h"
 
 #include <gtest/gtest.h>
 

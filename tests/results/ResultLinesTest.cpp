@@ -1,8 +1,8 @@
 // The result list for given inputs, as whole lists of lines.
 
-#include "Catalogue.h"
-#include "ResultLines.h"
-#include "UnitOrder.h"
+#include "catalogue/Catalogue.h"
+#include "results/ResultLines.h"
+#include "results/UnitOrder.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 //     RunTheCode();
 //     EXPECT_EQ(dialogs.Shown(), (std::vector<TShownBox>{...}));
 
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <deque>
 #include <functional>

@@ -1,6 +1,7 @@
 // The about box: its texts, its keys, where it opens, its link.
 
-#include "AboutB.h"
+#include "base/Version.h"
+#include "window/AboutB.h"
 #include "WindowTest.h"
 
 #include <QDesktopServices>
@@ -29,7 +30,7 @@ TEST_F(TAboutBoxTest, ShowsTheProductItsVersionAndItsWebPage) {
     EXPECT_EQ(Box.windowTitle(), "About");
     EXPECT_EQ(Box.size(), QSize(298, 213));
     EXPECT_EQ(Box.ProductName->text(), "Tallyvane Pro");
-    EXPECT_EQ(Box.lbVersion->text(), "Version: 1.2.0");
+    EXPECT_EQ(Box.lbVersion->text(), "Version: " + QString::fromUtf8(tv::kProductVersion));
     EXPECT_EQ(Box.Label1->text(), "https://www.kelbrook.com/tallyvane-pro");
     EXPECT_EQ(Box.Copyright->text(),
               QString::fromUtf8("Copyright \u00A9 2026 Kelbrook. All rights reserved."));

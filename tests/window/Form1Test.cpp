@@ -1,15 +1,15 @@
 // The main window as the user drives it: tabs, unit list, triggers of the
 // result list, the value box's width, keyboard order, menus, accessibility.
 
-#include "Form1.h"
+#include "window/Form1.h"
 
-#include "AboutB.h"
-#include "Catalogue.h"
-#include "ListBox.h"
-#include "MultiRowTabBar.h"
-#include "TabbedPage.h"
-#include "UnitOrder.h"
-#include "UpDown.h"
+#include "window/AboutB.h"
+#include "catalogue/Catalogue.h"
+#include "window/ListBox.h"
+#include "window/MultiRowTabBar.h"
+#include "window/TabbedPage.h"
+#include "results/UnitOrder.h"
+#include "window/UpDown.h"
 #include "WindowTest.h"
 
 #include <QAbstractItemView>

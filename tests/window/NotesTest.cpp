@@ -2,8 +2,8 @@
 // dialogs (line breaks, encodings, failed saves), and the clipboard commands
 // by focus and selection.
 
-#include "Form1.h"
-#include "ListBox.h"
+#include "window/Form1.h"
+#include "window/ListBox.h"
 #include "WindowTest.h"
 
 #include <QClipboard>

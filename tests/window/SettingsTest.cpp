@@ -2,9 +2,9 @@
 // read back (hex forms, out-of-range indexes, junk, letter case), and a close
 // that cannot write.
 
-#include "Form1.h"
-#include "ListBox.h"
-#include "Registry.h"
+#include "window/Form1.h"
+#include "window/ListBox.h"
+#include "platform/Registry.h"
 #include "WindowTest.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The multi-row tab bar on its own: who may raise Change(), rows and their
 // places, hot tracking, keys, and what a screen reader sees.
 
-#include "MultiRowTabBar.h"
+#include "window/MultiRowTabBar.h"
 #include "WindowTest.h"
 
 #include <QAccessible>

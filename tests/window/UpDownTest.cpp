@@ -1,6 +1,6 @@
 // The up-down control bound to an editable combo box.
 
-#include "UpDown.h"
+#include "window/UpDown.h"
 
 #include "WindowTest.h"
 

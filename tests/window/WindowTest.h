@@ -4,10 +4,10 @@
 // opens unexpectedly (an unattended run would block on it for ever), a
 // recorder of the program's message boxes, and the program's catalogue.
 
-#include "Catalogue.h"
-#include "Dialogs.h"
-#include "Hermetic.h"
-#include "LinuxSystem.h"
+#include "catalogue/Catalogue.h"
+#include "platform/Dialogs.h"
+#include "support/Hermetic.h"
+#include "support/linux/LinuxSystem.h"
 
 #include <QApplication>
 #include <QBasicTimer>

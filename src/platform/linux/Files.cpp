@@ -1,7 +1,7 @@
-#include "Files.h"
+#include "platform/Files.h"
 
-#include "PlatformErrors.h"
-#include "SafeFile.h"
+#include "platform/PlatformErrors.h"
+#include "platform/linux/SafeFile.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,6 +1,6 @@
-#include "HiveFile.h"
+#include "platform/linux/HiveFile.h"
 
-#include "Utf16.h"
+#include "platform/linux/Utf16.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "IniText.h"
+#include "platform/linux/IniText.h"
 
 #include <algorithm>
 #include <vector>

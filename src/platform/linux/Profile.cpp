@@ -3,11 +3,11 @@
 // a flushed temporary file, so that two programs writing at once lose
 // nothing and a failure leaves the old file whole.
 
-#include "Profile.h"
+#include "platform/Profile.h"
 
-#include "IniText.h"
-#include "PlatformErrors.h"
-#include "SafeFile.h"
+#include "platform/linux/IniText.h"
+#include "platform/PlatformErrors.h"
+#include "platform/linux/SafeFile.h"
 
 #include <cerrno>
 

@@ -14,13 +14,13 @@
 // the machine-wide hive starts with the (empty) key ...\CurrentVersion\RunOnce,
 // which every Windows installation has and the uninstaller writes into.
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
-#include "Files.h"
-#include "HiveFile.h"
-#include "PlatformErrors.h"
-#include "SafeFile.h"
-#include "XdgFolders.h"
+#include "platform/Files.h"
+#include "platform/linux/HiveFile.h"
+#include "platform/PlatformErrors.h"
+#include "platform/linux/SafeFile.h"
+#include "platform/linux/XdgFolders.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "SafeFile.h"
+#include "platform/linux/SafeFile.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "Utf16.h"
+#include "platform/linux/Utf16.h"
 
 #include <cstdint>
 

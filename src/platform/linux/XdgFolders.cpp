@@ -1,6 +1,6 @@
-#include "XdgFolders.h"
+#include "platform/linux/XdgFolders.h"
 
-#include "SafeFile.h"
+#include "platform/linux/SafeFile.h"
 
 #include <cstdlib>
 #include <pwd.h>

@@ -1,8 +1,8 @@
 // Settings files on Windows: the system's profile functions.
 
-#include "Profile.h"
+#include "platform/Profile.h"
 
-#include "PlatformErrors.h"
+#include "platform/PlatformErrors.h"
 
 #include <windows.h>
 

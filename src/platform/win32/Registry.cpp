@@ -1,9 +1,9 @@
 // The registry on Windows: the system's registry functions. Paths lose one
 // leading "\" (which the system rejects) and one trailing "\" first.
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
-#include "PlatformErrors.h"
+#include "platform/PlatformErrors.h"
 
 #include <windows.h>
 

@@ -1,11 +1,11 @@
 // The Linux backend's registry files: their text, hives that cannot be used,
 // the per-user hive's first content, and several writers at once.
 
-#include "Files.h"
-#include "Hermetic.h"
-#include "LinuxSystem.h"
-#include "Registry.h"
-#include "TestSystem.h"
+#include "platform/Files.h"
+#include "support/Hermetic.h"
+#include "support/linux/LinuxSystem.h"
+#include "platform/Registry.h"
+#include "support/TestSystem.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // byte for byte, several writers at once, full disks, permissions, links,
 // and the detached xdg-open.
 
-#include "Files.h"
-#include "Hermetic.h"
-#include "LinuxSystem.h"
-#include "PlatformErrors.h"
-#include "Profile.h"
-#include "Registry.h"
-#include "TestSystem.h"
+#include "platform/Files.h"
+#include "support/Hermetic.h"
+#include "support/linux/LinuxSystem.h"
+#include "platform/PlatformErrors.h"
+#include "platform/Profile.h"
+#include "platform/Registry.h"
+#include "support/TestSystem.h"
 
 #include <chrono>
 #include <filesystem>

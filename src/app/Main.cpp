@@ -1,0 +1,62 @@
+// The program entry of Tallyvane Pro.
+//
+// In this order: the catalogue modules fill the conversion registry; the
+// application object starts; the start-up routine runs; unless it asks to
+// stop, the main window and then the about box are created and the message
+// loop runs until the main window closes; the modules are finalised in the
+// reverse order (the objects below end in reverse order of their creation).
+// The exit code is 0, or 1 when an error leaves the start-up (shown by a
+// last-resort error box).
+
+#include "window/AboutB.h"
+#include "window/Application.h"
+#include "catalogue/Catalogue.h"
+#include "platform/Dialogs.h"
+#include "window/Form1.h"
+#include "window/HandlerGuard.h"
+#include "upkeep/MainFunctions.h"
+#include "window/QtDialogs.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+namespace {
+
+int RunProgram(const tv::TCatalogue& catalogue, int& argc, char** argv) {
+    // The first argument as given: the application object removes the
+    // options it knows (-style, -platform ...) from argv.
+    const std::string firstArgument = argc > 1 ? argv[1] : "";
+    tv::TApplication application(argc, argv);
+    tv::TQtDialogs dialogs;
+    const tv::platform::TDialogsScope dialogsScope(dialogs);
+    try {
+        tv::TStartupState startup;
+        tv::RunStartupChecks(startup, firstArgument);
+        if (startup.StopAfterStartup) {
+            return 0;
+        }
+        tv::TForm1 form1(catalogue.Registry());
+        tv::TAboutBox1 aboutBox1(&form1);
+        form1.AttachAboutBox(aboutBox1);
+        form1.show();
+        tv::TApplication::exec();
+        return 0;
+    } catch (...) {
+        tv::ShowCurrentErrorBox();
+        return 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const tv::TCatalogue catalogue;
+        return RunProgram(catalogue, argc, argv);
+    } catch (const std::exception& error) {
+        // Before the application object exists there is no box to show.
+        std::fprintf(stderr, "tallyvane: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,183 @@
+#include "notes/NotesText.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace tv {
+
+namespace {
+
+// Windows-1252 bytes 0x80 to 0x9F; the bytes 0xA0 to 0xFF are U+00A0 to
+// U+00FF, and the five undefined bytes keep their own values as C1 controls.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char32_t Windows1252ToCodePoint(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char32_t{byte};
+}
+
+std::optional<unsigned char> CodePointToWindows1252(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+        return static_cast<unsigned char>(code);
+    }
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == code) {
+            return static_cast<unsigned char>(0x80 + i);
+        }
+    }
+    return std::nullopt;
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// Reads one UTF-8 sequence at `at`, advancing it; nullopt for a malformed
+// one (a stray continuation byte, a cut sequence, an overlong form, a
+// surrogate, or a code above U+10FFFF).
+std::optional<char32_t> NextCodePoint(std::string_view bytes, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    int length = 0;
+    char32_t code = 0;
+    char32_t smallest = 0;
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, smallest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (bytes.size() - at < static_cast<std::size_t>(length)) {
+        return std::nullopt;
+    }
+    for (int i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+        if ((next & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return std::nullopt;
+    }
+    at += static_cast<std::size_t>(length);
+    return code;
+}
+
+bool IsAscii(char byte) {
+    return static_cast<unsigned char>(byte) < 0x80;
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 8);
+    auto at = bytes.begin();
+    while (at != bytes.end()) {
+        const auto high = std::find_if_not(at, bytes.end(), IsAscii);
+        text.append(at, high);
+        if (high == bytes.end()) {
+            break;
+        }
+        AppendUtf8(text, Windows1252ToCodePoint(static_cast<unsigned char>(*high)));
+        at = high + 1;
+    }
+    return text;
+}
+
+} // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+        } else if (!NextCodePoint(bytes, at)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string NormaliseLineBreaks(std::string_view text) {
+    std::string result;
+    result.reserve(text.size() + text.size() / 16);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", at), text.size());
+        result.append(text.substr(at, lineEnd - at));
+        if (lineEnd == text.size()) {
+            break;
+        }
+        const bool crLf =
+            text[lineEnd] == '\r' && lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n';
+        result += "\r\n";
+        at = lineEnd + (crLf ? 2 : 1);
+    }
+    return result;
+}
+
+TNotesFileText DecodeNotesFile(std::string_view bytes) {
+    bytes = bytes.substr(0, bytes.find('\0'));
+    std::string text = NormaliseLineBreaks(bytes);
+    if (IsValidUtf8(text)) {
+        return {std::move(text), TNotesEncoding::Utf8};
+    }
+    return {Windows1252ToUtf8(text), TNotesEncoding::Windows1252};
+}
+
+std::optional<std::string> EncodeWindows1252(std::string_view utf8) {
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        if (static_cast<unsigned char>(utf8[at]) < 0x80) {
+            bytes += utf8[at++];
+            continue;
+        }
+        const auto code = NextCodePoint(utf8, at);
+        const auto byte = code ? CodePointToWindows1252(*code) : std::nullopt;
+        if (!byte) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(*byte);
+    }
+    return bytes;
+}
+
+std::string EncodeNotesFile(std::string_view utf8, TNotesEncoding& encoding) {
+    if (encoding == TNotesEncoding::Windows1252) {
+        if (auto bytes = EncodeWindows1252(utf8)) {
+            return std::move(*bytes);
+        }
+        encoding = TNotesEncoding::Utf8;
+    }
+    return std::string(utf8);
+}
+
+std::string CollectedText(std::string_view notes, std::string_view line) {
+    const bool endsWithBreak = !notes.empty() && (notes.back() == '\n' || notes.back() == '\r');
+    if (notes.empty() || endsWithBreak) {
+        return std::string(line) + "\r\n";
+    }
+    return "\r\n" + std::string(line);
+}
+
+} // namespace tv

@@ -1,0 +1,207 @@
+#include "upkeep/Uninstaller.h"
+
+#include "upkeep/AppFunctions.h"
+#include "platform/Dialogs.h"
+#include "base/Version.h"
+#include "platform/PlatformErrors.h"
+#include "platform/Registry.h"
+#include "upkeep/RegistryReset.h"
+
+#include <algorithm>
+
+namespace tv {
+
+namespace {
+
+using platform::THive;
+using platform::TKeyOpen;
+using platform::TRegistryKey;
+
+const std::string kDeleteCommand = "command.com /c del ";
+
+std::string Separator() { return std::string(1, platform::PathSeparator()); }
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string FileNameOf(const std::string& path) { return path.substr(FolderOf(path).size()); }
+
+std::string Lower(std::string text) {
+    for (char& c : text) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    }
+    return text;
+}
+
+void ClearPendingDeletions() {
+    TRegistryKey runOnce;
+    if (!runOnce.Open(THive::LocalMachine, kRunOnceKey, TKeyOpen::Existing) ||
+        !runOnce.ValueExists(kDeleteValue)) {
+        return;
+    }
+    runOnce.DeleteValue(kDeleteValue);
+    for (int n = 0;; ++n) {
+        const std::string name = std::string(kDeleteFileValue) + std::to_string(n);
+        if (!runOnce.ValueExists(name)) {
+            break;
+        }
+        runOnce.DeleteValue(name);
+    }
+}
+
+// Runs one clean-up step whose failures do not matter.
+template <typename Step>
+void IgnoringFailure(Step step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+// Steps 1 to 3: the shortcuts on the desktop and in the programs menu, and
+// the program group. An unknown shell folder skips its step.
+void RemoveShortcuts() {
+    const std::string shortcut = Separator() + std::string(kProductTitle) +
+                                 platform::ShortcutExtension();
+    IgnoringFailure([&] {
+        if (const std::string desktop = ShellFolderPath("Desktop"); !desktop.empty()) {
+            platform::RemoveFile(desktop + shortcut);
+        }
+    });
+    IgnoringFailure([&] {
+        if (const std::string programs = ShellFolderPath("Programs"); !programs.empty()) {
+            DeleteTree(programs + Separator() + std::string(kProductTitle));
+        }
+    });
+    IgnoringFailure([&] {
+        if (const std::string programs = ShellFolderPath("Programs"); !programs.empty()) {
+            platform::RemoveFile(programs + shortcut);
+        }
+    });
+}
+
+bool IsFolderEntry(const std::string& entry) { return EndsWithText(Separator(), entry); }
+
+// Deletes the listed files and empty folders; returns the entries that could
+// not be removed, sorted ignoring letter case.
+std::vector<std::string> RemoveListedEntries(const std::vector<std::string>& entries,
+                                             const std::string& folder,
+                                             const std::string& executableName) {
+    std::vector<std::string> leftovers;
+    for (const std::string& entry : entries) {
+        if (IsFolderEntry(entry) || !IsInstallEntryInside(entry) ||
+            Lower(entry) == Lower(executableName)) {
+            continue;
+        }
+        if (platform::FileExists(folder + entry) && !platform::RemoveFile(folder + entry)) {
+            leftovers.push_back(entry);
+        }
+    }
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (!IsFolderEntry(*it) || !IsInstallEntryInside(*it)) {
+            continue;
+        }
+        const std::string path = folder + StripTrailingSlash(*it);
+        if (IsDirEmpty(path) && !platform::RemoveFolder(path)) {
+            leftovers.push_back(*it);
+        }
+    }
+    std::stable_sort(leftovers.begin(), leftovers.end(),
+                     [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
+    return leftovers;
+}
+
+void ScheduleDeletions(const std::string& executable, const std::string& folder,
+                       const std::vector<std::string>& leftovers) {
+    TRegistryKey runOnce;
+    runOnce.Open(THive::LocalMachine, kRunOnceKey, TKeyOpen::Existing);
+    runOnce.WriteString(kDeleteValue, kDeleteCommand + platform::ShortPathName(executable));
+    for (std::size_t n = 0; n < leftovers.size(); ++n) {
+        runOnce.WriteString(std::string(kDeleteFileValue) + std::to_string(n),
+                            kDeleteCommand + platform::ShortPathName(folder + leftovers[n]));
+    }
+    runOnce.Flush();
+}
+
+} // namespace
+
+bool IsInstallEntryInside(std::string_view entry) {
+    if (!entry.empty() && (entry.front() == '\\' || entry.front() == '/')) {
+        return false;
+    }
+    if (entry.find(':') != std::string_view::npos) {
+        return false; // a drive ("C:"), or a stream name
+    }
+    std::size_t start = 0;
+    while (start <= entry.size()) {
+        const std::size_t end = std::min(entry.find_first_of("\\/", start), entry.size());
+        if (entry.substr(start, end - start) == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+std::vector<std::string> SplitInstallList(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines.emplace_back(text.substr(start, end - start));
+        start = end;
+        if (start < text.size() && text[start] == '\r') {
+            ++start;
+        }
+        if (start < text.size() && text[start] == '\n') {
+            ++start;
+        }
+    }
+    return lines;
+}
+
+void RegisterUninstallEntry(const TInstallation& installation) {
+    if (!installation.DevelopmentPrefix.empty() &&
+        StartsWithText(installation.DevelopmentPrefix, installation.ExecutablePath)) {
+        return;
+    }
+    TRegistryKey entry;
+    if (!entry.Open(THive::LocalMachine, kUninstallKey, TKeyOpen::Existing) &&
+        entry.Open(THive::LocalMachine, kUninstallKey, TKeyOpen::Create)) {
+        entry.WriteString("DisplayName", kProductTitle);
+        entry.WriteString("UninstallString", installation.ExecutablePath + " /uninstall");
+    }
+    entry.Close();
+    ClearPendingDeletions();
+}
+
+void RunUninstallCommand(const TInstallation& installation) {
+    if (ConfirmYesNo("Are you sure to remove " + std::string(kProductTitle) + "?")) {
+        ResetRegistryEntries();
+        RunUninstall(installation);
+    }
+}
+
+void RunUninstall(const TInstallation& installation) {
+    RemoveShortcuts();
+    const std::string folder = FolderOf(installation.ExecutablePath);
+    std::string list;
+    try {
+        list = platform::ReadWholeFile(folder + "install.txt");
+    } catch (...) {
+        platform::Dialogs().Information(
+            platform::ApplicationTitle(),
+            "Can't find install.txt\r\n\r\nYou need to delete the files manually");
+        ShellOpen(nullptr, folder);
+        return;
+    }
+    const auto leftovers = RemoveListedEntries(SplitInstallList(list), folder,
+                                               FileNameOf(installation.ExecutablePath));
+    ScheduleDeletions(installation.ExecutablePath, folder, leftovers);
+    IgnoringFailure([] { platform::DeleteRegistryKey(THive::LocalMachine, kUninstallKey); });
+    platform::Dialogs().Information(platform::ApplicationTitle(), "Uninstall complete.");
+}
+
+} // namespace tv

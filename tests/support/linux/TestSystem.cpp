@@ -1,0 +1,25 @@
+#include "support/TestSystem.h"
+
+#include <sys/stat.h>
+
+namespace tv::test {
+
+void SetReadOnly(const std::string& path, bool readOnly) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        const mode_t write = S_IWUSR | S_IWGRP | S_IWOTH;
+        ::chmod(path.c_str(), readOnly ? (st.st_mode & ~write) : (st.st_mode | S_IWUSR));
+    }
+}
+
+void SetHidden(const std::string&) {}
+
+// The Linux backend itself treats a file without write bits as read-only.
+bool ReadOnlyBlocksWriting() {
+    return true;
+}
+bool ReadOnlyBlocksDeleting() {
+    return true;
+}
+
+} // namespace tv::test

@@ -1,0 +1,245 @@
+// The helper routines of AppFunctions, on both backends.
+
+#include "upkeep/AppFunctions.h"
+
+#include "support/Hermetic.h"
+#include "platform/PlatformErrors.h"
+#include "platform/Registry.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestSystem.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace tv {
+namespace {
+
+using platform::TRetryIgnore;
+using test::ErrorText;
+using test::TBoxKind;
+using test::TScriptedDialogs;
+using test::TShownBox;
+using test::TTestFolder;
+
+const char kSep = platform::PathSeparator();
+
+std::string Join(std::string path, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        path += kSep;
+        path += name;
+    }
+    return path;
+}
+
+// tree/a.txt, tree/.hidden, tree/one/b.txt, tree/one/two/c.txt, tree/empty
+std::string MakeTree(const TTestFolder& folder) {
+    const std::string tree = folder.Path("tree");
+    platform::MakeFolders(Join(tree, {"one", "two"}));
+    platform::MakeFolders(Join(tree, {"empty"}));
+    for (const char* file : {"a.txt", ".hidden"}) {
+        folder.Write(Join("tree", {file}), file);
+    }
+    folder.Write(Join("tree", {"one", "b.txt"}), "b");
+    folder.Write(Join("tree", {"one", "two", "c.txt"}), "c");
+    test::SetHidden(Join(tree, {".hidden"}));
+    return tree;
+}
+
+TEST(DeleteTree, RemovesNestedFoldersHiddenFilesAndTheFolderItself) {
+    TTestFolder folder;
+    const std::string tree = MakeTree(folder);
+    TScriptedDialogs dialogs;
+    DeleteTree(tree);
+    EXPECT_FALSE(platform::FolderExists(tree));
+    EXPECT_TRUE(platform::FolderExists(folder.Path()));
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST(DeleteTree, AMissingFolderRaisesTheInputOutputError) {
+    TTestFolder folder;
+    TScriptedDialogs dialogs;
+    const std::string missing = folder.Path("missing");
+    try {
+        DeleteTree(missing);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::EInOutError& error) {
+        EXPECT_NE(error.ErrorCode, 0);
+        EXPECT_TRUE(
+            std::string(error.what()).starts_with("Cannot remove folder \"" + missing + "\". "))
+            << error.what();
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+class DeleteTreeResisting : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!test::ReadOnlyBlocksDeleting()) {
+            GTEST_SKIP() << "read-only files can be deleted by this user";
+        }
+        Tree = MakeTree(Folder);
+        Stuck = Join(Tree, {"one", "two", "c.txt"});
+        test::SetReadOnly(Stuck, true);
+    }
+    TShownBox Warning() const {
+        return {TBoxKind::RetryIgnore, "Warning", "Cannot delete " + Stuck};
+    }
+
+    TTestFolder Folder;
+    std::string Tree;
+    std::string Stuck;
+};
+
+TEST_F(DeleteTreeResisting, IgnoreLeavesTheFileAndTheRemovalFails) {
+    TScriptedDialogs dialogs;
+    dialogs.AnswerRetryIgnore(TRetryIgnore::Retry); // still read-only: asked again
+    dialogs.AnswerRetryIgnore(TRetryIgnore::Ignore);
+    EXPECT_THROW(DeleteTree(Tree), platform::EInOutError);
+    EXPECT_EQ(dialogs.Shown(), (std::vector<TShownBox>{Warning(), Warning()}));
+    EXPECT_TRUE(platform::FileExists(Stuck));
+    // The error left from "two": the folders above it were not removed.
+    EXPECT_TRUE(platform::FolderExists(Join(Tree, {"one"})));
+}
+
+TEST_F(DeleteTreeResisting, RetryAfterTheCauseIsGoneDeletesEverything) {
+    TScriptedDialogs dialogs;
+    dialogs.AnswerRetryIgnore(TRetryIgnore::Retry, [&] { test::SetReadOnly(Stuck, false); });
+    DeleteTree(Tree);
+    EXPECT_EQ(dialogs.Shown(), std::vector<TShownBox>{Warning()});
+    EXPECT_FALSE(platform::FolderExists(Tree));
+}
+
+TEST(DeleteTree, ALinkToAFolderIsRemovedNotFollowed) {
+    TTestFolder folder;
+    platform::MakeFolders(folder.Path("outside"));
+    folder.Write(Join("outside", {"keep.txt"}), "keep");
+    platform::MakeFolders(folder.Path("tree"));
+    std::error_code error;
+    std::filesystem::create_directory_symlink(folder.Path("outside"),
+                                              Join(folder.Path("tree"), {"link"}), error);
+    if (error) {
+        GTEST_SKIP() << "no folder links here: " << error.message();
+    }
+    TScriptedDialogs dialogs;
+    DeleteTree(folder.Path("tree"));
+    EXPECT_FALSE(platform::FolderExists(folder.Path("tree")));
+    EXPECT_EQ(folder.Read(Join("outside", {"keep.txt"})), "keep");
+}
+
+TEST(IsDirEmpty, CountsEveryEntryAndTakesAMissingFolderAsEmpty) {
+    TTestFolder folder;
+    const std::string hidden = folder.Path("hidden");
+    platform::MakeFolders(hidden);
+    folder.Write(Join("hidden", {".secret"}), "s");
+    test::SetHidden(Join(hidden, {".secret"}));
+    platform::MakeFolders(Join(folder.Path("nested"), {"empty"}));
+    platform::MakeFolders(folder.Path("empty"));
+    folder.Write("file", "f");
+
+    const std::pair<std::string, bool> cases[] = {
+        {hidden, false},
+        {folder.Path("nested"), false},
+        {folder.Path("empty"), true},
+        {folder.Path("missing"), true},
+        {folder.Path("file"), true}, // cannot be listed
+    };
+    for (const auto& [path, empty] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(IsDirEmpty(path), empty);
+    }
+}
+
+TEST(ConfirmYesNo, AsksOnceAndIsTrueOnlyForYes) {
+    TScriptedDialogs dialogs;
+    dialogs.AnswerConfirm(true);
+    dialogs.AnswerConfirm(false);
+    EXPECT_TRUE(ConfirmYesNo("Are you sure to remove Tallyvane Pro?"));
+    EXPECT_FALSE(ConfirmYesNo("Again?"));
+    EXPECT_EQ(dialogs.Shown(), (std::vector<TShownBox>{{TBoxKind::Confirm, "Confirm",
+                                                        "Are you sure to remove Tallyvane Pro?"},
+                                                       {TBoxKind::Confirm, "Confirm", "Again?"}}));
+}
+
+TEST(ShellFolderPath, ReadsStringValuesAsStored) {
+    constexpr const char* kKey =
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+    platform::TRegistryKey key;
+    ASSERT_TRUE(key.Open(platform::THive::CurrentUser, kKey, platform::TKeyOpen::Create));
+    key.WriteString("Tallyvane Test", "C:\\Data\\Test");
+    key.WriteExpandString("Tallyvane Expand", "%USERPROFILE%\\Test");
+    key.WriteDword("Tallyvane Number", 1);
+
+    EXPECT_EQ(ShellFolderPath("TALLYVANE TEST"), "C:\\Data\\Test");
+    EXPECT_EQ(ShellFolderPath("Tallyvane Expand"), "%USERPROFILE%\\Test");
+    EXPECT_EQ(ShellFolderPath("Tallyvane Missing"), "");
+    EXPECT_EQ(ErrorText([] { ShellFolderPath("Tallyvane Number"); }),
+              "Invalid data type for 'Tallyvane Number'");
+    EXPECT_FALSE(ShellFolderPath("AppData").empty());
+    for (const char* name : {"Tallyvane Test", "Tallyvane Expand", "Tallyvane Number"}) {
+        key.DeleteValue(name);
+    }
+}
+
+TEST(TextRoutines, ReplaceAll) {
+    struct TCase {
+        const char* Source;
+        const char* Find;
+        const char* Replacement;
+        const char* Expected;
+    };
+    const TCase cases[] = {
+        {"Tallyvane Pro", " ", "_", "Tallyvane_Pro"},
+        {"a b  c ", " ", "_", "a_b__c_"},
+        {"a", "a", "aa", "aa"},           // the inserted text is not searched again
+        {"aaa", "aa", "b", "ba"},         // left to right, no overlaps
+        {"Abc abc", "abc", "x", "Abc x"}, // letter case counts
+        {"", "a", "b", ""},
+        {"abc", "abc", "", ""},
+        {"abc", "abcd", "x", "abc"},
+        {"abc", "", "x", "abc"}, // nothing to find: nothing changes
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Source) + " / " + c.Find);
+        EXPECT_EQ(ReplaceAll(c.Source, c.Find, c.Replacement), c.Expected);
+    }
+}
+
+TEST(TextRoutines, StartsAndEndsWithTextIgnoreTheCaseOfAToZOnly) {
+    struct TCase {
+        const char* Affix;
+        const char* Text;
+        bool Starts;
+        bool Ends;
+    };
+    const TCase cases[] = {
+        {"c:\\dev\\", "C:\\DEV\\TV.EXE", true, false},
+        {"\\", "", false, false},
+        {"\\", "folder\\", false, true},
+        {"", "", true, true},
+        {"", "abc", true, true},
+        {"abcd", "abc", false, false},
+        {"ABC", "abc", true, true},
+        {"\xC9", "\xE9", false, false}, // accented letters compare as they are
+        {"[", "{", false, false},       // not letters: no folding
+        {"x.TXT", "x.txt", true, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Affix) + " / " + c.Text);
+        EXPECT_EQ(StartsWithText(c.Affix, c.Text), c.Starts);
+        EXPECT_EQ(EndsWithText(c.Affix, c.Text), c.Ends);
+    }
+}
+
+TEST(TextRoutines, StripTrailingSlashDropsOneSeparator) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\\", "a"}, {"a/", "a"}, {"a\\\\", "a\\"}, {"a", "a"},
+        {"", ""},     {"\\", ""},  {"a\\b", "a\\b"},
+    };
+    for (const auto& [path, expected] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(StripTrailingSlash(path), expected);
+    }
+}
+
+} // namespace
+} // namespace tv

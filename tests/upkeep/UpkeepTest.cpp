@@ -1,0 +1,269 @@
+// The installed-programs entry, the uninstaller and the registry reset, run
+// in-process against temporary folders, the test registry and scripted boxes.
+
+#include "upkeep/AppFunctions.h"
+#include "platform/Dialogs.h"
+#include "support/Hermetic.h"
+#include "platform/Registry.h"
+#include "support/ScriptedDialogs.h"
+#include "upkeep/RegistryReset.h"
+#include "support/TestSystem.h"
+#include "upkeep/Uninstaller.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace tv {
+namespace {
+
+using platform::THive;
+using platform::TKeyOpen;
+using platform::TRegistryKey;
+using test::TBoxKind;
+using test::TScriptedDialogs;
+using test::TShownBox;
+using test::TTestFolder;
+
+const std::string kSep(1, platform::PathSeparator());
+const std::string kShellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
+// Every value of a key as "name=text" (DWORDs as numbers); empty when missing.
+std::map<std::string, std::string> Values(THive hive, std::string_view path,
+                                          std::initializer_list<const char*> names) {
+    std::map<std::string, std::string> values;
+    TRegistryKey key;
+    if (!key.Open(hive, path, TKeyOpen::ReadOnly)) {
+        return values;
+    }
+    for (const char* name : names) {
+        if (key.ValueKind(name) == platform::TValueKind::Dword) {
+            values[name] = std::to_string(key.ReadDword(name, 0));
+        } else if (key.ValueExists(name)) {
+            values[name] = key.ReadString(name);
+        }
+    }
+    return values;
+}
+
+void SetValues(THive hive, std::string_view path,
+               std::initializer_list<std::pair<const char*, const char*>> values) {
+    TRegistryKey key;
+    ASSERT_TRUE(key.Open(hive, path, TKeyOpen::Create)) << path;
+    for (const auto& [name, text] : values) {
+        key.WriteString(name, text);
+    }
+}
+
+// A clean registry for the program's own keys, shell folders inside a fresh
+// test folder, and an installed program "app/tallyvane.exe" with its list.
+class UpkeepTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::DeleteRegistryKey(THive::LocalMachine, kUninstallKey);
+        platform::DeleteRegistryKey(THive::LocalMachine, kRunOnceKey);
+        platform::CreateRegistryKey(THive::LocalMachine, kRunOnceKey);
+        platform::DeleteRegistryKey(THive::CurrentUser, "Software\\Kelbrook");
+        platform::DeleteRegistryKey(THive::ClassesRoot, ".blk");
+        platform::MakeFolders(folder.Path("Desktop"));
+        platform::MakeFolders(folder.Path("Programs"));
+        platform::MakeFolders(folder.Path("app"));
+        SetValues(THive::CurrentUser, kShellFolders,
+                  {{"Desktop", Desktop.c_str()}, {"Programs", Programs.c_str()}});
+        folder.Write("app" + kSep + "tallyvane.exe", "program");
+    }
+
+    void InstallList(std::initializer_list<std::string> entries) const {
+        std::string text;
+        for (const auto& entry : entries) {
+            text += entry + "\r\n";
+        }
+        folder.Write("app" + kSep + "install.txt", text);
+    }
+
+    std::map<std::string, std::string> RunOnce() const {
+        return Values(THive::LocalMachine, kRunOnceKey,
+                      {"Delete Tallyvane Pro", "Delete Tallyvane Pro file 0",
+                       "Delete Tallyvane Pro file 1", "Delete Tallyvane Pro file 2"});
+    }
+
+    bool EntryExists() const { return platform::RegistryKeyExists(THive::LocalMachine, kUninstallKey); }
+
+    TTestFolder folder;
+    TScriptedDialogs dialogs;
+    const std::string Desktop = folder.Path("Desktop");
+    const std::string Programs = folder.Path("Programs");
+    const std::string App = folder.Path("app") + kSep;
+    const TInstallation Installed{App + "tallyvane.exe", ""};
+    const std::string Delete = "command.com /c del ";
+};
+
+TEST_F(UpkeepTest, FirstStartCreatesTheEntryAndAMovedProgramKeepsIt) {
+    RegisterUninstallEntry(Installed);
+    const std::map<std::string, std::string> expected = {
+        {"DisplayName", "Tallyvane Pro"}, {"UninstallString", App + "tallyvane.exe /uninstall"}};
+    EXPECT_EQ(Values(THive::LocalMachine, kUninstallKey, {"DisplayName", "UninstallString"}),
+              expected);
+
+    RegisterUninstallEntry({folder.Path("moved") + kSep + "tallyvane.exe", ""});
+    EXPECT_EQ(Values(THive::LocalMachine, kUninstallKey, {"DisplayName", "UninstallString"}),
+              expected);
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(UpkeepTest, DevelopmentBuildsAreNeverRegistered) {
+    RegisterUninstallEntry({Installed.ExecutablePath, folder.Path("APP")});
+    EXPECT_FALSE(EntryExists());
+    RegisterUninstallEntry({Installed.ExecutablePath, folder.Path("other")});
+    EXPECT_TRUE(EntryExists());
+}
+
+TEST_F(UpkeepTest, PendingDeletionsAreClearedUpToTheFirstGap) {
+    struct TCase {
+        const char* Name;
+        std::vector<const char*> Before;
+        std::vector<const char*> After;
+    };
+    const TCase cases[] = {
+        {"numbered values after the main one",
+         {"Delete Tallyvane Pro", "Delete Tallyvane Pro file 0", "Delete Tallyvane Pro file 1",
+          "Delete Tallyvane Pro file 3"},
+         {"Delete Tallyvane Pro file 3"}},
+        {"numbered values alone stay",
+         {"Delete Tallyvane Pro file 0"},
+         {"Delete Tallyvane Pro file 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        platform::DeleteRegistryKey(THive::LocalMachine, kRunOnceKey);
+        TRegistryKey runOnce;
+        ASSERT_TRUE(runOnce.Open(THive::LocalMachine, kRunOnceKey, TKeyOpen::Create));
+        for (const char* name : c.Before) {
+            runOnce.WriteString(name, "x");
+        }
+        runOnce.Close();
+        RegisterUninstallEntry(Installed);
+        std::vector<const char*> left;
+        ASSERT_TRUE(runOnce.Open(THive::LocalMachine, kRunOnceKey, TKeyOpen::ReadOnly));
+        for (const char* name : c.Before) {
+            if (runOnce.ValueExists(name)) {
+                left.push_back(name);
+            }
+        }
+        EXPECT_EQ(left, c.After);
+    }
+}
+
+TEST_F(UpkeepTest, UninstallRemovesShortcutsListedFilesAndFoldersAndSchedulesTheProgram) {
+    folder.Write("Desktop" + kSep + "Tallyvane Pro" + platform::ShortcutExtension(), "link");
+    folder.Write("Programs" + kSep + "Tallyvane Pro" + platform::ShortcutExtension(), "link");
+    platform::MakeFolders(Programs + kSep + "Tallyvane Pro" + kSep + "deep");
+    folder.Write("Programs" + kSep + "Tallyvane Pro" + kSep + "deep" + kSep + "help.txt", "x");
+    platform::MakeFolders(App + "res");
+    folder.Write("app" + kSep + "res" + kSep + "icon.png", "icon");
+    InstallList({"res" + kSep, "res" + kSep + "icon.png", "", "TALLYVANE.EXE", "install.txt"});
+    RegisterUninstallEntry(Installed);
+
+    RunUninstall(Installed);
+
+    EXPECT_FALSE(platform::FileExists(Desktop + kSep + "Tallyvane Pro" + platform::ShortcutExtension()));
+    EXPECT_FALSE(platform::FolderExists(Programs + kSep + "Tallyvane Pro"));
+    EXPECT_FALSE(platform::FileExists(Programs + kSep + "Tallyvane Pro" + platform::ShortcutExtension()));
+    EXPECT_FALSE(platform::FolderExists(App + "res"));
+    EXPECT_FALSE(platform::FileExists(App + "install.txt"));
+    EXPECT_TRUE(platform::FileExists(Installed.ExecutablePath));
+    EXPECT_EQ(RunOnce(), (std::map<std::string, std::string>{
+                             {"Delete Tallyvane Pro", Delete + platform::ShortPathName(Installed.ExecutablePath)}}));
+    EXPECT_FALSE(EntryExists());
+    EXPECT_EQ(dialogs.Shown(), (std::vector<TShownBox>{
+                                   {TBoxKind::Information, platform::ApplicationTitle(), "Uninstall complete."}}));
+}
+
+TEST_F(UpkeepTest, WhatCannotBeRemovedIsScheduledSortedIgnoringCase) {
+    if (!test::ReadOnlyBlocksDeleting()) {
+        GTEST_SKIP() << "read-only files can be deleted by this user";
+    }
+    platform::MakeFolders(App + "data");
+    for (const char* name : {"b.txt", "A.txt"}) {
+        folder.Write("app" + kSep + "data" + kSep + name, name);
+        test::SetReadOnly(App + "data" + kSep + name, true);
+    }
+    InstallList({"data" + kSep, "data" + kSep + "b.txt", "data" + kSep + "A.txt", "gone" + kSep});
+
+    RunUninstall(Installed);
+
+    EXPECT_TRUE(platform::FolderExists(App + "data")); // not empty: left, not scheduled
+    EXPECT_EQ(RunOnce(), (std::map<std::string, std::string>{
+                             {"Delete Tallyvane Pro", Delete + platform::ShortPathName(Installed.ExecutablePath)},
+                             {"Delete Tallyvane Pro file 0", Delete + platform::ShortPathName(App + "data" + kSep + "A.txt")},
+                             {"Delete Tallyvane Pro file 1", Delete + platform::ShortPathName(App + "data" + kSep + "b.txt")},
+                             {"Delete Tallyvane Pro file 2", Delete}})); // "gone\" has no short form
+    for (const char* name : {"b.txt", "A.txt"}) {
+        test::SetReadOnly(App + "data" + kSep + name, false);
+    }
+}
+
+TEST_F(UpkeepTest, InstallListEntriesOutsideTheProgramFolderAreNeverTouched) {
+    folder.Write("outside.txt", "keep");
+    platform::MakeFolders(folder.Path("keep"));
+    InstallList({".." + kSep + "outside.txt", folder.Path("outside.txt"), "C:outside.txt",
+                 "sub" + kSep + ".." + kSep + ".." + kSep + "outside.txt", ".." + kSep + "keep" + kSep});
+
+    RunUninstall(Installed);
+
+    EXPECT_EQ(folder.Read("outside.txt"), "keep");
+    EXPECT_TRUE(platform::FolderExists(folder.Path("keep")));
+    EXPECT_EQ(RunOnce().size(), 1u);
+    const std::string entries[] = {"a.txt", "sub" + kSep + "b.txt", "dir" + kSep, "..file", "a..b"};
+    for (const auto& entry : entries) {
+        EXPECT_TRUE(IsInstallEntryInside(entry)) << entry;
+    }
+}
+
+TEST_F(UpkeepTest, AMissingInstallListLeavesEverythingAndSaysSo) {
+    RegisterUninstallEntry(Installed);
+    RunUninstall(Installed);
+    EXPECT_TRUE(EntryExists());
+    EXPECT_TRUE(RunOnce().empty());
+    EXPECT_EQ(dialogs.Shown(),
+              (std::vector<TShownBox>{{TBoxKind::Information, platform::ApplicationTitle(),
+                                       "Can't find install.txt\r\n\r\nYou need to delete the files manually"}}));
+}
+
+TEST_F(UpkeepTest, UninstallAnsweredNoChangesNothing) {
+    SetValues(THive::CurrentUser, "Software\\Kelbrook\\Tallyvane\\Main", {{"Top", "1"}});
+    InstallList({"install.txt"});
+    dialogs.AnswerConfirm(false);
+    RunUninstallCommand(Installed);
+    EXPECT_TRUE(platform::FileExists(App + "install.txt"));
+    EXPECT_EQ(Values(THive::CurrentUser, "Software\\Kelbrook\\Tallyvane\\Main", {"Top"}).size(), 1u);
+    EXPECT_EQ(dialogs.Shown(), (std::vector<TShownBox>{{TBoxKind::Confirm, "Confirm",
+                                                        "Are you sure to remove Tallyvane Pro?"}}));
+}
+
+TEST_F(UpkeepTest, UninstallAnsweredYesResetsThenUninstalls) {
+    InstallList({"install.txt"});
+    dialogs.AnswerConfirm(true);
+    RunUninstallCommand(Installed);
+    EXPECT_FALSE(platform::FileExists(App + "install.txt"));
+    const std::string title = platform::ApplicationTitle();
+    EXPECT_EQ(dialogs.Shown(),
+              (std::vector<TShownBox>{
+                  {TBoxKind::Confirm, "Confirm", "Are you sure to remove Tallyvane Pro?"},
+                  {TBoxKind::Information, title, "Registry entries has been removed"},
+                  {TBoxKind::Information, title, "Uninstall complete."}}));
+}
+
+TEST_F(UpkeepTest, AMissingRunOnceKeyStopsTheUninstallWithTheRegistryError) {
+    platform::DeleteRegistryKey(THive::LocalMachine, kRunOnceKey);
+    InstallList({"install.txt"});
+    RegisterUninstallEntry(Installed);
+    EXPECT_EQ(test::ErrorText([&] { RunUninstall(Installed); }),
+              "Failed to set data for 'Delete Tallyvane Pro'");
+    EXPECT_TRUE(EntryExists());
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+} // namespace
+} // namespace tv
