@@ -7,7 +7,6 @@
 #include "results/UnitOrder.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 
 namespace {
@@ -23,8 +22,8 @@ struct TVolume {
         Inputs.Units = Units;
         Inputs.SelectedIndex = 20;
         for (const auto& unit : Units) {
-            Values.push_back(Catalogue.Registry().ConvertValue(1234.5678, Units[20].TypeId,
-                                                                 unit.TypeId));
+            Values.push_back(
+                Catalogue.Registry().ConvertValue(1234.5678, Units[20].TypeId, unit.TypeId));
         }
     }
 };
@@ -43,8 +42,12 @@ void ComputeVolumeLines(benchmark::State& state, bool format) {
     }
 }
 
-void BM_ComputeResultLinesGeneral(benchmark::State& state) { ComputeVolumeLines(state, false); }
-void BM_ComputeResultLinesPicture(benchmark::State& state) { ComputeVolumeLines(state, true); }
+void BM_ComputeResultLinesGeneral(benchmark::State& state) {
+    ComputeVolumeLines(state, false);
+}
+void BM_ComputeResultLinesPicture(benchmark::State& state) {
+    ComputeVolumeLines(state, true);
+}
 
 void BM_ReadNumber(benchmark::State& state) {
     for (auto _ : state) {

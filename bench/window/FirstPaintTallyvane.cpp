@@ -2,12 +2,12 @@
 // main window: catalogue, application object, message boxes, start-up
 // routine, main window, about box.
 
+#include "FirstPaint.h"
+#include "catalogue/Catalogue.h"
+#include "upkeep/MainFunctions.h"
 #include "window/AboutB.h"
 #include "window/Application.h"
-#include "catalogue/Catalogue.h"
-#include "FirstPaint.h"
 #include "window/Form1.h"
-#include "upkeep/MainFunctions.h"
 #include "window/QtDialogs.h"
 
 int main(int argc, char** argv) {

@@ -9,8 +9,8 @@
 //
 //     build-window/bench/window/window_keystroke_bench
 
-#include "window/Application.h"
 #include "catalogue/Catalogue.h"
+#include "window/Application.h"
 #include "window/Form1.h"
 #include "window/ListBox.h"
 #include "window/MultiRowTabBar.h"

@@ -8,13 +8,13 @@
 // The exit code is 0, or 1 when an error leaves the start-up (shown by a
 // last-resort error box).
 
-#include "window/AboutB.h"
-#include "window/Application.h"
 #include "catalogue/Catalogue.h"
 #include "platform/Dialogs.h"
+#include "upkeep/MainFunctions.h"
+#include "window/AboutB.h"
+#include "window/Application.h"
 #include "window/Form1.h"
 #include "window/HandlerGuard.h"
-#include "upkeep/MainFunctions.h"
 #include "window/QtDialogs.h"
 
 #include <cstdio>

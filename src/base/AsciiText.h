@@ -7,7 +7,9 @@
 
 namespace tv {
 
-constexpr char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+constexpr char FoldCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
 
 inline bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {

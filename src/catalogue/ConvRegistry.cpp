@@ -1,7 +1,7 @@
 #include "catalogue/ConvRegistry.h"
 
-#include "catalogue/Errors.h"
 #include "base/AsciiText.h"
+#include "catalogue/Errors.h"
 
 #include <cstdio>
 #include <limits>
@@ -41,8 +41,12 @@ TConvTypeFactor::TConvTypeFactor(const TConvRegistry& registry, ConvFamilyId fam
     }
 }
 
-double TConvTypeFactor::ToBase(double value) const { return value * Factor; }
-double TConvTypeFactor::FromBase(double value) const { return value / Factor; }
+double TConvTypeFactor::ToBase(double value) const {
+    return value * Factor;
+}
+double TConvTypeFactor::FromBase(double value) const {
+    return value / Factor;
+}
 
 TConvTypeProcs::TConvTypeProcs(const TConvRegistry& registry, ConvFamilyId family,
                                std::string description, TConversionProc toBaseProc,
@@ -50,8 +54,12 @@ TConvTypeProcs::TConvTypeProcs(const TConvRegistry& registry, ConvFamilyId famil
     : TConvTypeInfo(registry, family, std::move(description)), ToBaseProc(toBaseProc),
       FromBaseProc(fromBaseProc) {}
 
-double TConvTypeProcs::ToBase(double value) const { return ToBaseProc(value); }
-double TConvTypeProcs::FromBase(double value) const { return FromBaseProc(value); }
+double TConvTypeProcs::ToBase(double value) const {
+    return ToBaseProc(value);
+}
+double TConvTypeProcs::FromBase(double value) const {
+    return FromBaseProc(value);
+}
 
 ConvFamilyId TConvRegistry::AddFamily(const std::string& description) {
     for (const auto& family : families_) {
@@ -95,7 +103,8 @@ ConvTypeId TConvRegistry::AddTypeInfoOrThrow(std::unique_ptr<TConvTypeInfo> info
 
 ConvTypeId TConvRegistry::AddFactorType(ConvFamilyId family, const std::string& description,
                                         double factor) {
-    return AddTypeInfoOrThrow(std::make_unique<TConvTypeFactor>(*this, family, description, factor));
+    return AddTypeInfoOrThrow(
+        std::make_unique<TConvTypeFactor>(*this, family, description, factor));
 }
 
 ConvTypeId TConvRegistry::AddProcType(ConvFamilyId family, const std::string& description,
@@ -156,7 +165,9 @@ std::string TConvRegistry::TypeDescription(ConvTypeId type) const {
     return info ? info->DescriptionText : UnknownIdText(type);
 }
 
-const TConvTypeInfo* TConvRegistry::TypeInfo(ConvTypeId type) const { return Lookup(types_, type); }
+const TConvTypeInfo* TConvRegistry::TypeInfo(ConvTypeId type) const {
+    return Lookup(types_, type);
+}
 
 double TConvRegistry::ConvertValue(double value, ConvTypeId source, ConvTypeId target) const {
     const auto* from = TypeInfo(source);

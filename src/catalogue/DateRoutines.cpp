@@ -100,7 +100,8 @@ double JulianDateToBase(double julian) {
     const std::int64_t k = j / 11;
     const std::int64_t month = j + 2 - 12 * k;
     const std::int64_t year = 100 * (centuries - 49) + years + k;
-    const TCalendarDate date{static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
+    const TCalendarDate date{static_cast<int>(year), static_cast<int>(month),
+                             static_cast<int>(day)};
     if (year < 1 || year > 9999 || !IsValidDate(date)) {
         JulianOutOfRange(julian);
     }

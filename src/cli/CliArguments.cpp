@@ -81,7 +81,8 @@ std::string CheckPositional(const TCliArguments& a) {
     }
     const std::size_t units = a.ReadStdin ? n : (n == 0 ? 0 : n - 1);
     if ((!a.ReadStdin && n == 0) || units < 1 || units > 2) {
-        return a.ReadStdin ? "--stdin needs UNIT or FROM TO" : "expected VALUE UNIT or VALUE FROM TO";
+        return a.ReadStdin ? "--stdin needs UNIT or FROM TO"
+                           : "expected VALUE UNIT or VALUE FROM TO";
     }
     return {};
 }

@@ -23,7 +23,7 @@ struct TCliArguments {
     bool FormatResult = false;
     std::string ThousandsText = "none";
     int DecimalIndex = 0;
-    int DigitsIndex = 9;         // --decimals N gives N-1
+    int DigitsIndex = 9;             // --decimals N gives N-1
     char SystemDecimalSeparator = 0; // 0: take the locale's
     std::vector<std::string> Positional;
 };

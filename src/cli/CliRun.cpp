@@ -1,7 +1,7 @@
 #include "cli/CliRun.h"
 
-#include "results/ResultLines.h"
 #include "cli/UnitLookup.h"
+#include "results/ResultLines.h"
 #include "results/UnitOrder.h"
 
 #include <cstring>
@@ -130,7 +130,8 @@ bool RunStdin(TJob& job, bool blankAfterBlock, const TCliStreams& streams) {
     while ((n = std::fread(block.data(), 1, block.size(), streams.In)) > 0) {
         const char* start = block.data();
         const char* end = block.data() + n;
-        while (const void* found = std::memchr(start, '\n', static_cast<std::size_t>(end - start))) {
+        while (const void* found =
+                   std::memchr(start, '\n', static_cast<std::size_t>(end - start))) {
             const auto* newline = static_cast<const char*>(found);
             if (carry.empty()) {
                 process({start, static_cast<std::size_t>(newline - start)});
@@ -186,7 +187,8 @@ int RunCli(const TConvRegistry& registry, const TCliArguments& a, char localeDec
             return Fail(streams, registry.TypeDescription(units[0]) + " (" +
                                      registry.FamilyDescription(from) + ") and " +
                                      registry.TypeDescription(units[1]) + " (" +
-                                     registry.FamilyDescription(to) + ") belong to different families");
+                                     registry.FamilyDescription(to) +
+                                     ") belong to different families");
         }
         job.Pair(units[0], units[1]);
     } else {

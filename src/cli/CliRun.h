@@ -1,8 +1,8 @@
 #pragma once
 // Running tallyvane-cli once its command line is parsed.
 
-#include "cli/CliArguments.h"
 #include "catalogue/ConvRegistry.h"
+#include "cli/CliArguments.h"
 
 #include <cstdio>
 

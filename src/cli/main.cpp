@@ -1,9 +1,9 @@
 // tallyvane-cli: the result list of Tallyvane Pro for scripts and batch work.
 
+#include "base/Version.h"
 #include "catalogue/Catalogue.h"
 #include "cli/CliArguments.h"
 #include "cli/CliRun.h"
-#include "base/Version.h"
 #include "results/UnitOrder.h"
 
 #include <clocale>
@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
             std::fputs(tv::cli::kUsage, stdout);
             return 0;
         case tv::cli::TCommand::Version:
-            std::printf("tallyvane-cli %.*s\n", static_cast<int>(tv::kProductVersion.size()), tv::kProductVersion.data());
+            std::printf("tallyvane-cli %.*s\n", static_cast<int>(tv::kProductVersion.size()),
+                        tv::kProductVersion.data());
             return 0;
         case tv::cli::TCommand::List:
             PrintList(catalogue.Registry());

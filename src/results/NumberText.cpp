@@ -14,12 +14,14 @@ namespace tv {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // ---- Reading ---------------------------------------------------------------
 
-constexpr int kMaxExactDigits = 19;   // every 19-digit integer is a long double
-constexpr int kMaxExactPower = 27;    // 10^27 = 2^27 * 5^27 fits 64 bits of significand
+constexpr int kMaxExactDigits = 19;         // every 19-digit integer is a long double
+constexpr int kMaxExactPower = 27;          // 10^27 = 2^27 * 5^27 fits 64 bits of significand
 constexpr int kMaxDecimalMagnitude = 4933;  // 10^4933 > largest long double
 constexpr int kMinDecimalMagnitude = -4952; // 10^-4952 < smallest subnormal
 
@@ -84,8 +86,8 @@ std::optional<long double> ScaleDecimal(const TDecimal& decimal, long long pendi
         return 0.0L;
     }
     const long long scale = decimal.Scale + pendingZeros;
-    const long long kept = decimal.SignificantDigits < kMaxExactDigits ? decimal.SignificantDigits
-                                                                       : kMaxExactDigits;
+    const long long kept =
+        decimal.SignificantDigits < kMaxExactDigits ? decimal.SignificantDigits : kMaxExactDigits;
     const long long magnitude = kept + scale; // value < 10^magnitude
     if (magnitude > kMaxDecimalMagnitude) {
         return std::nullopt;
@@ -123,8 +125,8 @@ struct TDigits {
 // The 18 significant digits of a correctly rounded conversion.
 TDigits EighteenDigits(double magnitude) {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, magnitude,
-                                   std::chars_format::scientific, 17).ptr;
+    const auto end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17).ptr;
     // text is "d.ddddddddddddddddde[+-]xx"
     TDigits digits;
     digits.Digit[0] = text[0];

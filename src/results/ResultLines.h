@@ -45,11 +45,11 @@ struct TUnitEntry {
 struct TResultInputs {
     std::string_view ValueText;
     std::span<const TUnitEntry> Units;
-    int SelectedIndex = -1;        // into Units; -1 when nothing is selected
-    bool FormatResult = false;     // "Format result" ticked
+    int SelectedIndex = -1;    // into Units; -1 when nothing is selected
+    bool FormatResult = false; // "Format result" ticked
     std::string_view ThousandsText = "none";
-    int DecimalIndex = 0;          // 0 ".", 1 ","
-    int DigitsIndex = 9;           // i asks for i+1 decimals
+    int DecimalIndex = 0; // 0 ".", 1 ","
+    int DigitsIndex = 9;  // i asks for i+1 decimals
     char SystemDecimalSeparator = '.';
 };
 

@@ -1,9 +1,9 @@
 #include "upkeep/RegistryReset.h"
 
-#include "upkeep/AppFunctions.h"
-#include "platform/Dialogs.h"
 #include "base/Version.h"
+#include "platform/Dialogs.h"
 #include "platform/Registry.h"
+#include "upkeep/AppFunctions.h"
 
 #include <string>
 
@@ -27,8 +27,7 @@ void RestoreFileAssociation(std::string_view extension, std::string_view typeNam
         return;
     }
     TRegistryKey key;
-    if (!key.Open(THive::ClassesRoot, path, TKeyOpen::Existing) ||
-        key.ReadString("") != typeName) {
+    if (!key.Open(THive::ClassesRoot, path, TKeyOpen::Existing) || key.ReadString("") != typeName) {
         return;
     }
     const std::string backupName = ReplaceAll(kProductTitle, " ", "_") + ".Back";
@@ -55,7 +54,8 @@ void ResetRegistryEntries() {
         }
     }
     key.Close();
-    platform::Dialogs().Information(platform::ApplicationTitle(), "Registry entries has been removed");
+    platform::Dialogs().Information(platform::ApplicationTitle(),
+                                    "Registry entries has been removed");
 }
 
 } // namespace tv

@@ -1,10 +1,10 @@
 #include "upkeep/Uninstaller.h"
 
-#include "upkeep/AppFunctions.h"
-#include "platform/Dialogs.h"
 #include "base/Version.h"
+#include "platform/Dialogs.h"
 #include "platform/PlatformErrors.h"
 #include "platform/Registry.h"
+#include "upkeep/AppFunctions.h"
 #include "upkeep/RegistryReset.h"
 
 #include <algorithm>
@@ -19,14 +19,18 @@ using platform::TRegistryKey;
 
 const std::string kDeleteCommand = "command.com /c del ";
 
-std::string Separator() { return std::string(1, platform::PathSeparator()); }
+std::string Separator() {
+    return std::string(1, platform::PathSeparator());
+}
 
 std::string FolderOf(const std::string& path) {
     const auto slash = path.find_last_of("\\/");
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-std::string FileNameOf(const std::string& path) { return path.substr(FolderOf(path).size()); }
+std::string FileNameOf(const std::string& path) {
+    return path.substr(FolderOf(path).size());
+}
 
 std::string Lower(std::string text) {
     for (char& c : text) {
@@ -63,8 +67,8 @@ void IgnoringFailure(Step step) {
 // Steps 1 to 3: the shortcuts on the desktop and in the programs menu, and
 // the program group. An unknown shell folder skips its step.
 void RemoveShortcuts() {
-    const std::string shortcut = Separator() + std::string(kProductTitle) +
-                                 platform::ShortcutExtension();
+    const std::string shortcut =
+        Separator() + std::string(kProductTitle) + platform::ShortcutExtension();
     IgnoringFailure([&] {
         if (const std::string desktop = ShellFolderPath("Desktop"); !desktop.empty()) {
             platform::RemoveFile(desktop + shortcut);
@@ -82,7 +86,9 @@ void RemoveShortcuts() {
     });
 }
 
-bool IsFolderEntry(const std::string& entry) { return EndsWithText(Separator(), entry); }
+bool IsFolderEntry(const std::string& entry) {
+    return EndsWithText(Separator(), entry);
+}
 
 // Deletes the listed files and empty folders; returns the entries that could
 // not be removed, sorted ignoring letter case.
@@ -108,8 +114,9 @@ std::vector<std::string> RemoveListedEntries(const std::vector<std::string>& ent
             leftovers.push_back(*it);
         }
     }
-    std::stable_sort(leftovers.begin(), leftovers.end(),
-                     [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
+    std::stable_sort(
+        leftovers.begin(), leftovers.end(),
+        [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
     return leftovers;
 }
 

@@ -37,7 +37,8 @@ struct TInstallation {
 
 inline constexpr std::string_view kUninstallKey =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tallyvane Pro";
-inline constexpr std::string_view kRunOnceKey = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
+inline constexpr std::string_view kRunOnceKey =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
 inline constexpr std::string_view kDeleteValue = "Delete Tallyvane Pro";
 inline constexpr std::string_view kDeleteFileValue = "Delete Tallyvane Pro file ";
 

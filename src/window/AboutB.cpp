@@ -1,9 +1,9 @@
 #include "window/AboutB.h"
 
+#include "base/Version.h"
 #include "window/Fonts.h"
 #include "window/HandlerGuard.h"
 #include "window/Images.h"
-#include "base/Version.h"
 
 #include <QDesktopServices>
 #include <QFrame>

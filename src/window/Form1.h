@@ -40,10 +40,10 @@
 // Form1Settings.cpp (SettingsDir and the settings file).
 
 #include "catalogue/ConvRegistry.h"
-#include "window/FileDialog.h"
-#include "window/HandlerGuard.h"
 #include "notes/NotesText.h"
 #include "results/ResultLines.h"
+#include "window/FileDialog.h"
+#include "window/HandlerGuard.h"
 
 #include <QMainWindow>
 #include <optional>

@@ -1,12 +1,12 @@
 // TForm1: the event wiring and the handlers of the tabs, the unit list, the
 // result list's inputs, Exit and About.
 
+#include "results/UnitOrder.h"
 #include "window/AboutB.h"
 #include "window/Form1.h"
 #include "window/ListBox.h"
 #include "window/MultiRowTabBar.h"
 #include "window/TabbedPage.h"
-#include "results/UnitOrder.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -7,8 +7,8 @@
 // opened or written, the clipboard) end the command and go to the default
 // error box; the notes pad then keeps its text.
 
-#include "window/Clipboard.h"
 #include "platform/Files.h"
+#include "window/Clipboard.h"
 #include "window/Form1.h"
 #include "window/ListBox.h"
 

@@ -7,11 +7,11 @@
 // next start finds. A value that is missing or no integer leaves its control
 // as it is.
 
-#include "upkeep/AppFunctions.h"
-#include "platform/Dialogs.h"
-#include "window/Form1.h"
 #include "base/Version.h"
+#include "platform/Dialogs.h"
 #include "platform/Profile.h"
+#include "upkeep/AppFunctions.h"
+#include "window/Form1.h"
 
 #include <QCheckBox>
 #include <QComboBox>

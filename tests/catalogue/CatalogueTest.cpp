@@ -1,17 +1,17 @@
 // The program's catalogue: families, orders, and conversions with exact
 // double results, including the currency rounding and the Julian dates.
 
-#include "catalogue/families/BitsConv.h"
 #include "catalogue/Catalogue.h"
+
 #include "catalogue/DateRoutines.h"
 #include "catalogue/Errors.h"
+#include "catalogue/families/BitsConv.h"
 #include "catalogue/families/EuroConv.h"
-#include "support/Hermetic.h"
 #include "catalogue/families/StdFamilies.h"
-
-#include <gtest/gtest.h>
+#include "support/Hermetic.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace tv {
 namespace {
@@ -40,8 +40,8 @@ protected:
 };
 
 TEST_F(CatalogueTest, FamiliesInRegistrationOrder) {
-    const std::vector<std::string> expected = {"Distance", "Area", "Volume", "Mass", "Temperature",
-                                               "Time", "Currency", "Bits and Bytes"};
+    const std::vector<std::string> expected = {"Distance",    "Area", "Volume",   "Mass",
+                                               "Temperature", "Time", "Currency", "Bits and Bytes"};
     const auto families = registry.ListFamilies();
     ASSERT_EQ(families.size(), expected.size());
     for (std::size_t i = 0; i < families.size(); ++i) {
@@ -172,8 +172,9 @@ TEST(DateRoutines, SerialsAndCalendarDatesAgree) {
         TCalendarDate Date;
         std::int64_t Serial;
     };
-    const TCase cases[] = {{{1899, 12, 30}, 0}, {{2000, 1, 1}, 36526}, {{1, 1, 1}, -693593},
-                           {{9999, 12, 31}, 2958465}, {{1900, 3, 1}, 61}, {{2024, 2, 29}, 45351}};
+    const TCase cases[] = {{{1899, 12, 30}, 0},  {{2000, 1, 1}, 36526},
+                           {{1, 1, 1}, -693593}, {{9999, 12, 31}, 2958465},
+                           {{1900, 3, 1}, 61},   {{2024, 2, 29}, 45351}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Serial);
         EXPECT_EQ(EncodeDateSerial(c.Date), c.Serial);
@@ -194,10 +195,9 @@ TEST(RoundToDigits, HalvesGoUpAndTheQuotientIsExtended) {
         double Expected;
     };
     const TCase cases[] = {
-        {681.5, 0, 682},          {-681.5, 0, -681},       {0.125, -2, 0.12},
-        {1.13, -2, 1.1300000000000001}, {1.234, -2, 1.23}, {-0.004, -2, -0.0},
-        {12345, 2, 12300},        {-0.5, 0, 0},            {1e16, -2, 1e16},
-        {9.2e18, 0, 9.2e18},      {0, -2, 0},
+        {681.5, 0, 682},   {-681.5, 0, -681},   {0.125, -2, 0.12}, {1.13, -2, 1.1300000000000001},
+        {1.234, -2, 1.23}, {-0.004, -2, -0.0},  {12345, 2, 12300}, {-0.5, 0, 0},
+        {1e16, -2, 1e16},  {9.2e18, 0, 9.2e18}, {0, -2, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.X << " at " << c.Digits);

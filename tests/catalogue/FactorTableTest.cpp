@@ -5,10 +5,9 @@
 
 #include "catalogue/Catalogue.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 

@@ -5,9 +5,8 @@
 #include "catalogue/Errors.h"
 #include "support/Hermetic.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace tv {
 namespace {
@@ -83,8 +82,8 @@ TEST(ConvRegistry, RefusedRegistrationsRaiseTheirMessageAndChangeNothing) {
          "Conversion type (meters) already registered in Distance"},
         {"procedure unit taken",
          [](auto& r) {
-             r.Registry.AddProcType(r.Distance, "KILOMETERS", [](double v) { return v; },
-                                    [](double v) { return v; });
+             r.Registry.AddProcType(
+                 r.Distance, "KILOMETERS", [](double v) { return v; }, [](double v) { return v; });
          },
          "Conversion type (KILOMETERS) already registered in Distance"},
         {"zero factor", [](auto& r) { r.Registry.AddFactorType(r.Distance, "Nothing", 0); },

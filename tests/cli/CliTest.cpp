@@ -2,13 +2,11 @@
 // status of the real program.
 
 #include <gtest/gtest.h>
-
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-#include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -97,8 +95,10 @@ TEST(Cli, ConversionsAndExitStatus) {
         {{"--", "", "Meters", "Kilometers"}, "0 Kilometers\n", 0},
         {{"--format", "--thousands", "space", "--decimal", ",", "--decimals", "2", "1234567.891",
           "Meters", "Meters"},
-         "1 234 567,89 Meters\n", 0},
-        {{"--format", "--decimals=21", "1", "Meters", "Meters"}, "1.000000000000000000000 Meters\n",
+         "1 234 567,89 Meters\n",
+         0},
+        {{"--format", "--decimals=21", "1", "Meters", "Meters"},
+         "1.000000000000000000000 Meters\n",
          0},
         {{"--system-decimal", ",", "1,5", "Meters", "Meters"}, "1,5 Meters\n", 0},
         {{"1e400", "Meters", "Kilometers"}, "Cannot parse value\n", 1},
@@ -139,7 +139,8 @@ TEST(Cli, BadCommandLinesSayWhyOnOneLine) {
         const char* Err;
     };
     const TCase cases[] = {
-        {{"1", "Meterz"}, "tallyvane-cli: unknown unit \"Meterz\"; closest: Meters, Liters, Bytes\n"},
+        {{"1", "Meterz"},
+         "tallyvane-cli: unknown unit \"Meterz\"; closest: Meters, Liters, Bytes\n"},
         {{"1", "Meters", "Celsius"},
          "tallyvane-cli: Meters (Distance) and Celsius (Temperature) belong to different "
          "families\n"},
@@ -195,10 +196,11 @@ TEST(Cli, StdinGivesOneBlockPerValueAndFailsOnlyTheBadOnes) {
     EXPECT_EQ(pairs.Status, 1);
 
     const TRun blocks = RunCli({"--stdin", "Celsius"}, "100\n-40\n");
-    EXPECT_EQ(blocks.Out, "100 Celsius\n212 Fahrenheit\n373.15 Kelvin\n671.67 Rankine\n80 Reaumur\n"
-                          "\n"
-                          "-40 Celsius\n-40 Fahrenheit\n233.15 Kelvin\n419.67 Rankine\n-32 Reaumur\n"
-                          "\n");
+    EXPECT_EQ(blocks.Out,
+              "100 Celsius\n212 Fahrenheit\n373.15 Kelvin\n671.67 Rankine\n80 Reaumur\n"
+              "\n"
+              "-40 Celsius\n-40 Fahrenheit\n233.15 Kelvin\n419.67 Rankine\n-32 Reaumur\n"
+              "\n");
     EXPECT_EQ(blocks.Status, 0);
 }
 

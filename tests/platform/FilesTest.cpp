@@ -2,8 +2,8 @@
 
 #include "platform/Files.h"
 
-#include "support/Hermetic.h"
 #include "platform/PlatformErrors.h"
+#include "support/Hermetic.h"
 #include "support/TestSystem.h"
 
 #include <algorithm>

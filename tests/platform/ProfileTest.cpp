@@ -7,8 +7,8 @@
 #include "platform/Profile.h"
 
 #include "platform/Files.h"
-#include "support/Hermetic.h"
 #include "platform/PlatformErrors.h"
+#include "support/Hermetic.h"
 #include "support/TestSystem.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 #include "platform/Registry.h"
 
-#include "support/Hermetic.h"
 #include "platform/PlatformErrors.h"
+#include "support/Hermetic.h"
 
 #include <gtest/gtest.h>
 #include <random>

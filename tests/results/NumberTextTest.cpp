@@ -1,12 +1,12 @@
 // Reading typed values and writing numbers, as tables of text and value.
 
-#include "catalogue/Errors.h"
 #include "results/NumberText.h"
 
-#include <gtest/gtest.h>
+#include "catalogue/Errors.h"
 
 #include <cfloat>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <iomanip>
 #include <numbers>
 #include <optional>
@@ -62,7 +62,8 @@ TEST(ReadNumber, AcceptedAndRefusedTexts) {
 
 TEST(ReadNumber, ManyDigitsAndNarrowing) {
     // 25 significant digits round at the 20th; the double is the nearest one.
-    EXPECT_EQ(static_cast<double>(*ReadNumber("3.141592653589793238462643", '.')), std::numbers::pi);
+    EXPECT_EQ(static_cast<double>(*ReadNumber("3.141592653589793238462643", '.')),
+              std::numbers::pi);
     EXPECT_EQ(*ReadNumber(std::string(4000, '0') + "7", '.'), 7);
     EXPECT_EQ(static_cast<double>(*ReadNumber("1" + std::string(300, '0'), '.')), 1e300);
     EXPECT_EQ(NarrowToDouble(*ReadNumber("1e308", '.')), 1e308);
@@ -140,8 +141,8 @@ TEST(FormatPicture, FixedDecimalsGroupingAndRounding) {
         {1e-300, 21, ' ', '.', "0.000000000000000000000"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.Value << " with "
-                                        << c.Decimals << " decimals");
+        SCOPED_TRACE(testing::Message()
+                     << std::setprecision(17) << c.Value << " with " << c.Decimals << " decimals");
         const std::string picture =
             c.Decimals < 0 ? "" : "#,##0." + std::string(static_cast<std::size_t>(c.Decimals), '0');
         EXPECT_EQ(FormatPicture(c.Value, picture, c.Thousands, c.Decimal), c.Expected);

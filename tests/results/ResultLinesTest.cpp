@@ -1,12 +1,12 @@
 // The result list for given inputs, as whole lists of lines.
 
-#include "catalogue/Catalogue.h"
 #include "results/ResultLines.h"
+
+#include "catalogue/Catalogue.h"
 #include "results/UnitOrder.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace tv {
 namespace {
@@ -40,7 +40,8 @@ TEST_F(ResultLinesTest, LinesForInputs) {
     };
     const TLines zero = {"0 Kilometers", "0 Meters", "0 Tiny"};
     const TCase cases[] = {
-        {"general", [](auto& in) { in.ValueText = "1234.5"; },
+        {"general",
+         [](auto& in) { in.ValueText = "1234.5"; },
          {"1.2345 Kilometers", "1234.5 Meters", "1.2345E303 Tiny"}},
         {"options without the flag change nothing",
          [](auto& in) {
@@ -71,7 +72,8 @@ TEST_F(ResultLinesTest, LinesForInputs) {
          },
          {"0,0015 Kilometers", "1,5 Meters", "1,5E300 Tiny"}},
         {"value beyond doubles", [](auto& in) { in.ValueText = "1e400"; }, {"Cannot parse value"}},
-        {"overflow ends the list", [](auto& in) { in.ValueText = "1e10"; },
+        {"overflow ends the list",
+         [](auto& in) { in.ValueText = "1e10"; },
          {"10000000 Kilometers", "10000000000 Meters", "Cannot parse value"}},
         {"picture with space and comma",
          [](auto& in) {
@@ -149,8 +151,8 @@ TEST(ResultLinesCatalogue, WindowOrderAndFamilies) {
     for (const auto& family : SortedFamilies(registry)) {
         tabs.push_back(family.Description);
     }
-    EXPECT_EQ(tabs, (TLines{"Area", "Bits and Bytes", "Currency", "Distance", "Mass",
-                            "Temperature", "Time", "Volume"}));
+    EXPECT_EQ(tabs, (TLines{"Area", "Bits and Bytes", "Currency", "Distance", "Mass", "Temperature",
+                            "Time", "Volume"}));
 
     const auto currency = SortedUnits(registry, 7);
     EXPECT_EQ(currency.front().Description, "AustrianSchillings");

@@ -1,6 +1,6 @@
-#include "platform/Files.h"
 #include "Hermetic.h"
 #include "TestSystem.h"
+#include "platform/Files.h"
 
 #include <atomic>
 #include <filesystem>

@@ -2,9 +2,9 @@
 
 #include "upkeep/AppFunctions.h"
 
-#include "support/Hermetic.h"
 #include "platform/PlatformErrors.h"
 #include "platform/Registry.h"
+#include "support/Hermetic.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSystem.h"
 

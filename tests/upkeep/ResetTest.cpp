@@ -2,14 +2,13 @@
 // the program's per-user key, and its message.
 
 #include "platform/Dialogs.h"
-#include "support/Hermetic.h"
 #include "platform/Registry.h"
+#include "support/Hermetic.h"
 #include "support/ScriptedDialogs.h"
 #include "upkeep/RegistryReset.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace tv {
@@ -108,7 +107,8 @@ TEST_F(ResetTest, WindowValuesAndSubkeysGoAndTheMessageShowsEveryTime) {
         EXPECT_FALSE(platform::RegistryKeyExists(
             THive::CurrentUser, std::string("Software\\Kelbrook\\Tallyvane\\") + gone));
     }
-    EXPECT_TRUE(platform::RegistryKeyExists(THive::CurrentUser, "Software\\Kelbrook\\Tallyvane\\Other"));
+    EXPECT_TRUE(
+        platform::RegistryKeyExists(THive::CurrentUser, "Software\\Kelbrook\\Tallyvane\\Other"));
     const TShownBox message{TBoxKind::Information, platform::ApplicationTitle(),
                             "Registry entries has been removed"};
     EXPECT_EQ(dialogs.Shown(), (std::vector<TShownBox>{message, message}));

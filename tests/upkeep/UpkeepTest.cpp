@@ -1,18 +1,17 @@
 // The installed-programs entry, the uninstaller and the registry reset, run
 // in-process against temporary folders, the test registry and scripted boxes.
 
-#include "upkeep/AppFunctions.h"
 #include "platform/Dialogs.h"
-#include "support/Hermetic.h"
 #include "platform/Registry.h"
+#include "support/Hermetic.h"
 #include "support/ScriptedDialogs.h"
-#include "upkeep/RegistryReset.h"
 #include "support/TestSystem.h"
+#include "upkeep/AppFunctions.h"
+#include "upkeep/RegistryReset.h"
 #include "upkeep/Uninstaller.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace tv {
@@ -27,7 +26,8 @@ using test::TShownBox;
 using test::TTestFolder;
 
 const std::string kSep(1, platform::PathSeparator());
-const std::string kShellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+const std::string kShellFolders =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
 // Every value of a key as "name=text" (DWORDs as numbers); empty when missing.
 std::map<std::string, std::string> Values(THive hive, std::string_view path,
@@ -88,7 +88,9 @@ protected:
                        "Delete Tallyvane Pro file 1", "Delete Tallyvane Pro file 2"});
     }
 
-    bool EntryExists() const { return platform::RegistryKeyExists(THive::LocalMachine, kUninstallKey); }
+    bool EntryExists() const {
+        return platform::RegistryKeyExists(THive::LocalMachine, kUninstallKey);
+    }
 
     TTestFolder folder;
     TScriptedDialogs dialogs;
@@ -167,17 +169,21 @@ TEST_F(UpkeepTest, UninstallRemovesShortcutsListedFilesAndFoldersAndSchedulesThe
 
     RunUninstall(Installed);
 
-    EXPECT_FALSE(platform::FileExists(Desktop + kSep + "Tallyvane Pro" + platform::ShortcutExtension()));
+    EXPECT_FALSE(
+        platform::FileExists(Desktop + kSep + "Tallyvane Pro" + platform::ShortcutExtension()));
     EXPECT_FALSE(platform::FolderExists(Programs + kSep + "Tallyvane Pro"));
-    EXPECT_FALSE(platform::FileExists(Programs + kSep + "Tallyvane Pro" + platform::ShortcutExtension()));
+    EXPECT_FALSE(
+        platform::FileExists(Programs + kSep + "Tallyvane Pro" + platform::ShortcutExtension()));
     EXPECT_FALSE(platform::FolderExists(App + "res"));
     EXPECT_FALSE(platform::FileExists(App + "install.txt"));
     EXPECT_TRUE(platform::FileExists(Installed.ExecutablePath));
     EXPECT_EQ(RunOnce(), (std::map<std::string, std::string>{
-                             {"Delete Tallyvane Pro", Delete + platform::ShortPathName(Installed.ExecutablePath)}}));
+                             {"Delete Tallyvane Pro",
+                              Delete + platform::ShortPathName(Installed.ExecutablePath)}}));
     EXPECT_FALSE(EntryExists());
-    EXPECT_EQ(dialogs.Shown(), (std::vector<TShownBox>{
-                                   {TBoxKind::Information, platform::ApplicationTitle(), "Uninstall complete."}}));
+    EXPECT_EQ(dialogs.Shown(),
+              (std::vector<TShownBox>{
+                  {TBoxKind::Information, platform::ApplicationTitle(), "Uninstall complete."}}));
 }
 
 TEST_F(UpkeepTest, WhatCannotBeRemovedIsScheduledSortedIgnoringCase) {
@@ -194,11 +200,15 @@ TEST_F(UpkeepTest, WhatCannotBeRemovedIsScheduledSortedIgnoringCase) {
     RunUninstall(Installed);
 
     EXPECT_TRUE(platform::FolderExists(App + "data")); // not empty: left, not scheduled
-    EXPECT_EQ(RunOnce(), (std::map<std::string, std::string>{
-                             {"Delete Tallyvane Pro", Delete + platform::ShortPathName(Installed.ExecutablePath)},
-                             {"Delete Tallyvane Pro file 0", Delete + platform::ShortPathName(App + "data" + kSep + "A.txt")},
-                             {"Delete Tallyvane Pro file 1", Delete + platform::ShortPathName(App + "data" + kSep + "b.txt")},
-                             {"Delete Tallyvane Pro file 2", Delete}})); // "gone\" has no short form
+    EXPECT_EQ(
+        RunOnce(),
+        (std::map<std::string, std::string>{
+            {"Delete Tallyvane Pro", Delete + platform::ShortPathName(Installed.ExecutablePath)},
+            {"Delete Tallyvane Pro file 0",
+             Delete + platform::ShortPathName(App + "data" + kSep + "A.txt")},
+            {"Delete Tallyvane Pro file 1",
+             Delete + platform::ShortPathName(App + "data" + kSep + "b.txt")},
+            {"Delete Tallyvane Pro file 2", Delete}})); // "gone\" has no short form
     for (const char* name : {"b.txt", "A.txt"}) {
         test::SetReadOnly(App + "data" + kSep + name, false);
     }
@@ -208,7 +218,8 @@ TEST_F(UpkeepTest, InstallListEntriesOutsideTheProgramFolderAreNeverTouched) {
     folder.Write("outside.txt", "keep");
     platform::MakeFolders(folder.Path("keep"));
     InstallList({".." + kSep + "outside.txt", folder.Path("outside.txt"), "C:outside.txt",
-                 "sub" + kSep + ".." + kSep + ".." + kSep + "outside.txt", ".." + kSep + "keep" + kSep});
+                 "sub" + kSep + ".." + kSep + ".." + kSep + "outside.txt",
+                 ".." + kSep + "keep" + kSep});
 
     RunUninstall(Installed);
 
@@ -227,8 +238,9 @@ TEST_F(UpkeepTest, AMissingInstallListLeavesEverythingAndSaysSo) {
     EXPECT_TRUE(EntryExists());
     EXPECT_TRUE(RunOnce().empty());
     EXPECT_EQ(dialogs.Shown(),
-              (std::vector<TShownBox>{{TBoxKind::Information, platform::ApplicationTitle(),
-                                       "Can't find install.txt\r\n\r\nYou need to delete the files manually"}}));
+              (std::vector<TShownBox>{
+                  {TBoxKind::Information, platform::ApplicationTitle(),
+                   "Can't find install.txt\r\n\r\nYou need to delete the files manually"}}));
 }
 
 TEST_F(UpkeepTest, UninstallAnsweredNoChangesNothing) {
@@ -237,7 +249,8 @@ TEST_F(UpkeepTest, UninstallAnsweredNoChangesNothing) {
     dialogs.AnswerConfirm(false);
     RunUninstallCommand(Installed);
     EXPECT_TRUE(platform::FileExists(App + "install.txt"));
-    EXPECT_EQ(Values(THive::CurrentUser, "Software\\Kelbrook\\Tallyvane\\Main", {"Top"}).size(), 1u);
+    EXPECT_EQ(Values(THive::CurrentUser, "Software\\Kelbrook\\Tallyvane\\Main", {"Top"}).size(),
+              1u);
     EXPECT_EQ(dialogs.Shown(), (std::vector<TShownBox>{{TBoxKind::Confirm, "Confirm",
                                                         "Are you sure to remove Tallyvane Pro?"}}));
 }

@@ -1,8 +1,8 @@
 // The about box: its texts, its keys, where it opens, its link.
 
+#include "WindowTest.h"
 #include "base/Version.h"
 #include "window/AboutB.h"
-#include "WindowTest.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The default error box, the application object's last edge, the Qt message
 // boxes behind the program's dialogs, and the system decimal separator.
 
+#include "WindowTest.h"
 #include "window/HandlerGuard.h"
 #include "window/QtDialogs.h"
 #include "window/SystemSeparator.h"
-#include "WindowTest.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

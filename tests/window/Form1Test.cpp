@@ -3,14 +3,14 @@
 
 #include "window/Form1.h"
 
-#include "window/AboutB.h"
+#include "WindowTest.h"
 #include "catalogue/Catalogue.h"
+#include "results/UnitOrder.h"
+#include "window/AboutB.h"
 #include "window/ListBox.h"
 #include "window/MultiRowTabBar.h"
 #include "window/TabbedPage.h"
-#include "results/UnitOrder.h"
 #include "window/UpDown.h"
-#include "WindowTest.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -2,9 +2,9 @@
 // dialogs (line breaks, encodings, failed saves), and the clipboard commands
 // by focus and selection.
 
+#include "WindowTest.h"
 #include "window/Form1.h"
 #include "window/ListBox.h"
-#include "WindowTest.h"
 
 #include <QClipboard>
 #include <QComboBox>

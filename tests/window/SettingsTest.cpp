@@ -2,10 +2,10 @@
 // read back (hex forms, out-of-range indexes, junk, letter case), and a close
 // that cannot write.
 
+#include "WindowTest.h"
+#include "platform/Registry.h"
 #include "window/Form1.h"
 #include "window/ListBox.h"
-#include "platform/Registry.h"
-#include "WindowTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>

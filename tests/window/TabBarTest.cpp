@@ -1,8 +1,8 @@
 // The multi-row tab bar on its own: who may raise Change(), rows and their
 // places, hot tracking, keys, and what a screen reader sees.
 
-#include "window/MultiRowTabBar.h"
 #include "WindowTest.h"
+#include "window/MultiRowTabBar.h"
 
 #include <QAccessible>
 #include <QSignalSpy>

@@ -3,8 +3,8 @@
 // the program's own application object, so that errors reach the default
 // error box as in the program.
 
-#include "window/Application.h"
 #include "support/Hermetic.h"
+#include "window/Application.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -50,6 +50,8 @@ ConvFamilyId Initialize(TConvRegistry& registry) {
     return family;
 }
 
-void Finalize(TConvRegistry& registry, ConvFamilyId family) { registry.RemoveFamily(family); }
+void Finalize(TConvRegistry& registry, ConvFamilyId family) {
+    registry.RemoveFamily(family);
+}
 
 } // namespace tv::BitsConv

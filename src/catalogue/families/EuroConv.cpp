@@ -130,6 +130,8 @@ ConvFamilyId Initialize(TConvRegistry& registry) {
     return family;
 }
 
-void Finalize(TConvRegistry& registry, ConvFamilyId family) { registry.RemoveFamily(family); }
+void Finalize(TConvRegistry& registry, ConvFamilyId family) {
+    registry.RemoveFamily(family);
+}
 
 } // namespace tv::EuroConv

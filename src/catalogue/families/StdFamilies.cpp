@@ -17,20 +17,37 @@ struct TUnitRow {
     TConversionProc FromBase = nullptr;
 };
 
-constexpr TUnitRow Procs(const char* description, TConversionProc toBase, TConversionProc fromBase) {
+constexpr TUnitRow Procs(const char* description, TConversionProc toBase,
+                         TConversionProc fromBase) {
     return {description, 0, toBase, fromBase};
 }
 
 // Temperatures, with Celsius as the base. Each step rounds to a double in the
 // order written.
-double FahrenheitToCelsius(double x) { return (x - 32) * 5 / 9; }
-double CelsiusToFahrenheit(double x) { return x * 9 / 5 + 32; }
-double KelvinToCelsius(double x) { return x - 273.15; }
-double CelsiusToKelvin(double x) { return x + 273.15; }
-double RankineToCelsius(double x) { return FahrenheitToCelsius(x - 459.67); }
-double CelsiusToRankine(double x) { return CelsiusToFahrenheit(x) + 459.67; }
-double ReaumurToCelsius(double x) { return FahrenheitToCelsius(x * 9 / 4 + 32); }
-double CelsiusToReaumur(double x) { return (CelsiusToFahrenheit(x) - 32) * 4 / 9; }
+double FahrenheitToCelsius(double x) {
+    return (x - 32) * 5 / 9;
+}
+double CelsiusToFahrenheit(double x) {
+    return x * 9 / 5 + 32;
+}
+double KelvinToCelsius(double x) {
+    return x - 273.15;
+}
+double CelsiusToKelvin(double x) {
+    return x + 273.15;
+}
+double RankineToCelsius(double x) {
+    return FahrenheitToCelsius(x - 459.67);
+}
+double CelsiusToRankine(double x) {
+    return CelsiusToFahrenheit(x) + 459.67;
+}
+double ReaumurToCelsius(double x) {
+    return FahrenheitToCelsius(x * 9 / 4 + 32);
+}
+double CelsiusToReaumur(double x) {
+    return (CelsiusToFahrenheit(x) - 32) * 4 / 9;
+}
 
 constexpr TUnitRow kDistance[] = {
     {"Micromicrons", 1e-12},
@@ -137,23 +154,12 @@ constexpr TUnitRow kVolume[] = {
 };
 
 constexpr TUnitRow kMass[] = {
-    {"Nanograms", 1e-09},
-    {"Micrograms", 1e-06},
-    {"Milligrams", 0.001},
-    {"Centigrams", 0.01},
-    {"Decigrams", 0.1},
-    {"Grams", 1},
-    {"Decagrams", 10},
-    {"Hectograms", 100},
-    {"Kilograms", 1000},
-    {"MetricTons", 1000000},
-    {"Drams", 1.7718451953125},
-    {"Grains", 0.06479891},
-    {"Tons", 907184.74},
-    {"LongTons", 1016046.9088},
-    {"Ounces", 28.349523125},
-    {"Pounds", 453.59237},
-    {"Stones", 6350.29318},
+    {"Nanograms", 1e-09},    {"Micrograms", 1e-06},      {"Milligrams", 0.001},
+    {"Centigrams", 0.01},    {"Decigrams", 0.1},         {"Grams", 1},
+    {"Decagrams", 10},       {"Hectograms", 100},        {"Kilograms", 1000},
+    {"MetricTons", 1000000}, {"Drams", 1.7718451953125}, {"Grains", 0.06479891},
+    {"Tons", 907184.74},     {"LongTons", 1016046.9088}, {"Ounces", 28.349523125},
+    {"Pounds", 453.59237},   {"Stones", 6350.29318},
 };
 
 const TUnitRow kTemperature[] = {
@@ -188,8 +194,8 @@ struct TFamilyTable {
 };
 
 const TFamilyTable kFamilies[] = {
-    {"Distance", kDistance}, {"Area", kArea},               {"Volume", kVolume},
-    {"Mass", kMass},         {"Temperature", kTemperature}, {"Time", kTime},
+    {"Distance", kDistance},       {"Area", kArea}, {"Volume", kVolume}, {"Mass", kMass},
+    {"Temperature", kTemperature}, {"Time", kTime},
 };
 
 } // namespace

@@ -5,8 +5,8 @@
 
 #include "platform/Profile.h"
 
-#include "platform/linux/IniText.h"
 #include "platform/PlatformErrors.h"
+#include "platform/linux/IniText.h"
 #include "platform/linux/SafeFile.h"
 
 #include <cerrno>

@@ -17,8 +17,8 @@
 #include "platform/Registry.h"
 
 #include "platform/Files.h"
-#include "platform/linux/HiveFile.h"
 #include "platform/PlatformErrors.h"
+#include "platform/linux/HiveFile.h"
 #include "platform/linux/SafeFile.h"
 #include "platform/linux/XdgFolders.h"
 

@@ -2,10 +2,10 @@
 // the per-user hive's first content, and several writers at once.
 
 #include "platform/Files.h"
-#include "support/Hermetic.h"
-#include "support/linux/LinuxSystem.h"
 #include "platform/Registry.h"
+#include "support/Hermetic.h"
 #include "support/TestSystem.h"
+#include "support/linux/LinuxSystem.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 // and the detached xdg-open.
 
 #include "platform/Files.h"
-#include "support/Hermetic.h"
-#include "support/linux/LinuxSystem.h"
 #include "platform/PlatformErrors.h"
 #include "platform/Profile.h"
 #include "platform/Registry.h"
+#include "support/Hermetic.h"
 #include "support/TestSystem.h"
+#include "support/linux/LinuxSystem.h"
 
 #include <chrono>
 #include <filesystem>
