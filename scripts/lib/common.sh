@@ -6,7 +6,7 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 
 # Building and testing on Linux.
 PACKAGES_BUILD=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev fonts-liberation)
+    qt6-base-dev libgl-dev fonts-liberation clang-format)
 # Running the window without a display, and looking at it.
 PACKAGES_DISPLAY=(xvfb xauth imagemagick xdotool)
 # Fuzzing, the Windows build under Wine, and the batch comparison.
