@@ -1,6 +1,7 @@
 #pragma once
-// Letter case as the catalogue folds it: only A to Z, so that descriptions and
-// unit names compare the same whatever the user's locale.
+// ASCII text as the program compares and cleans it: letter case folds only
+// A to Z, blanks are space and tab, so that descriptions, unit names, registry
+// and INI names compare the same whatever the user's locale.
 
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@ constexpr char FoldCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
 
+// True when a and b are equal after FoldCase: SameText("Meters", "METERS").
 inline bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
@@ -24,6 +26,7 @@ inline bool SameText(std::string_view a, std::string_view b) {
 }
 
 // Negative, zero or positive as a sorts before, with or after b, ignoring case.
+// Bytes compare unsigned after FoldCase: "a" < "B" < "b1" < "\xC3".
 inline int CompareText(std::string_view a, std::string_view b) {
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -35,5 +38,23 @@ inline int CompareText(std::string_view a, std::string_view b) {
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
+
+// `text` with every A to Z folded: LowerAscii("/UNINSTALL") == "/uninstall";
+// other bytes, UTF-8 included, stay as they are.
+std::string LowerAscii(std::string_view text);
+
+// `s` without the leading characters that are in `chars`.
+std::string_view TrimLeft(std::string_view s, std::string_view chars);
+// `s` without the trailing characters that are in `chars`.
+std::string_view TrimRight(std::string_view s, std::string_view chars);
+
+inline constexpr std::string_view kBlanks = " \t";
+
+// `s` without leading and trailing blanks (space, tab): " a b\t" -> "a b".
+std::string_view TrimBlanks(std::string_view s);
+
+// The value of a hexadecimal digit, either case: '7' -> 7, 'b' -> 11,
+// 'F' -> 15; -1 for any other character.
+int HexDigitValue(char c);
 
 } // namespace tv

@@ -12,6 +12,7 @@
 
 namespace tv {
 
+// EConversionError is the registry's (a unit or family); EConvertError a value's (a date).
 // Raised by the conversion registry: duplicate or unknown families and units,
 // incompatible conversions.
 class EConversionError : public std::runtime_error {

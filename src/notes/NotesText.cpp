@@ -1,5 +1,8 @@
 #include "notes/NotesText.h"
 
+#include "base/Lines.h"
+#include "base/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -32,56 +35,6 @@ std::optional<unsigned char> CodePointToWindows1252(char32_t code) {
     return std::nullopt;
 }
 
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-// Reads one UTF-8 sequence at `at`, advancing it; nullopt for a malformed
-// one (a stray continuation byte, a cut sequence, an overlong form, a
-// surrogate, or a code above U+10FFFF).
-std::optional<char32_t> NextCodePoint(std::string_view bytes, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(bytes[at]);
-    int length = 0;
-    char32_t code = 0;
-    char32_t smallest = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, smallest = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (bytes.size() - at < static_cast<std::size_t>(length)) {
-        return std::nullopt;
-    }
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-        if ((next & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return std::nullopt;
-    }
-    at += static_cast<std::size_t>(length);
-    return code;
-}
-
 bool IsAscii(char byte) {
     return static_cast<unsigned char>(byte) < 0x80;
 }
@@ -109,7 +62,7 @@ bool IsValidUtf8(std::string_view bytes) {
     while (at < bytes.size()) {
         if (static_cast<unsigned char>(bytes[at]) < 0x80) {
             ++at;
-        } else if (!NextCodePoint(bytes, at)) {
+        } else if (!DecodeUtf8(bytes, at)) {
             return false;
         }
     }
@@ -119,17 +72,13 @@ bool IsValidUtf8(std::string_view bytes) {
 std::string NormaliseLineBreaks(std::string_view text) {
     std::string result;
     result.reserve(text.size() + text.size() / 16);
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", at), text.size());
-        result.append(text.substr(at, lineEnd - at));
-        if (lineEnd == text.size()) {
-            break;
+    for (std::size_t at = 0; at < text.size();) {
+        const TLineSpan line = LineAt(text, at);
+        result.append(text.substr(line.Start, line.Length));
+        if (line.HasBreak()) {
+            result += "\r\n";
         }
-        const bool crLf =
-            text[lineEnd] == '\r' && lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n';
-        result += "\r\n";
-        at = lineEnd + (crLf ? 2 : 1);
+        at = line.End;
     }
     return result;
 }
@@ -152,7 +101,7 @@ std::optional<std::string> EncodeWindows1252(std::string_view utf8) {
             bytes += utf8[at++];
             continue;
         }
-        const auto code = NextCodePoint(utf8, at);
+        const auto code = DecodeUtf8(utf8, at);
         const auto byte = code ? CodePointToWindows1252(*code) : std::nullopt;
         if (!byte) {
             return std::nullopt;

@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "base/AsciiText.h"
+#include "base/Paths.h"
 #include "platform/Files.h"
 
 #include <cstdio>
@@ -33,10 +35,6 @@ IDialogs* gDialogs = &gConsoleDialogs;
 std::string gTitle;
 bool gTitleSet = false;
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
 } // namespace
 
 IDialogs& Dialogs() {
@@ -67,15 +65,9 @@ void ErrorBox(std::string_view message) {
 }
 
 std::string DefaultApplicationTitle(std::string_view executablePath) {
-    const auto slash = executablePath.find_last_of("\\/");
-    std::string_view name =
-        slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
+    std::string_view name = FileNamePart(executablePath);
     name = name.substr(0, name.find('.'));
-    std::string title(name);
-    for (std::size_t i = 1; i < title.size(); ++i) {
-        title[i] = LowerAscii(title[i]);
-    }
-    return title;
+    return name.empty() ? std::string() : name.front() + LowerAscii(name.substr(1));
 }
 
 std::string ApplicationTitle() {

@@ -3,9 +3,11 @@
 //
 // The program installs its own implementation (Qt message boxes in the window
 // program); tests install a scripted one that records what was shown and gives
-// prepared answers. Whoever shows a box calls Dialogs():
+// prepared answers. Whoever shows a box calls Dialogs(), or one of the
+// shorthands below:
 //
-//     tv::platform::Dialogs().Information(tv::platform::ApplicationTitle(), "Uninstall complete.");
+//     tv::platform::InformationBox("Uninstall complete.");
+//     // == Dialogs().Information(ApplicationTitle(), "Uninstall complete.")
 //
 // With nothing installed, boxes go to standard error and every question is
 // answered No / Ignore, so a program without a user interface never blocks.

@@ -1,5 +1,7 @@
 #include "platform/Profile.h"
 
+#include "base/AsciiText.h"
+
 #include <optional>
 
 namespace tv::platform {
@@ -7,14 +9,7 @@ namespace tv::platform {
 namespace {
 
 int DigitValue(char c, int base) {
-    int value = -1;
-    if (c >= '0' && c <= '9') {
-        value = c - '0';
-    } else if (c >= 'a' && c <= 'f') {
-        value = c - 'a' + 10;
-    } else if (c >= 'A' && c <= 'F') {
-        value = c - 'A' + 10;
-    }
+    const int value = HexDigitValue(c);
     return value < base ? value : -1;
 }
 
@@ -52,9 +47,7 @@ std::size_t HexPrefixLength(std::string_view text) {
 } // namespace
 
 std::int32_t ParseProfileInteger(std::string_view text, std::int32_t fallback) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
+    text = TrimLeft(text, kBlanks);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';

@@ -85,8 +85,19 @@ public:
 
 private:
     struct TImpl;
+
+    // The backend's write of one value of `kind` (String, ExpandString or
+    // Dword) into the open key; the Write* functions have checked that a key
+    // is open. Throws as they do.
+    void StoreValue(std::string_view name, TValueKind kind, std::string_view text,
+                    std::uint32_t number);
+
     std::unique_ptr<TImpl> impl_;
 };
+
+// The registry's error texts, the same on every backend.
+std::string FailedToSetDataText(std::string_view name); // "Failed to set data for '<name>'"
+std::string InvalidDataTypeText(std::string_view name); // "Invalid data type for '<name>'"
 
 // True when `path` exists and can be opened for reading.
 bool RegistryKeyExists(THive hive, std::string_view path);

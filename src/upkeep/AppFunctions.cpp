@@ -1,10 +1,9 @@
 #include "upkeep/AppFunctions.h"
 
+#include "base/AsciiText.h"
 #include "platform/Dialogs.h"
 #include "platform/PlatformErrors.h"
 #include "platform/Registry.h"
-
-#include <algorithm>
 
 namespace tv {
 
@@ -12,16 +11,6 @@ namespace {
 
 constexpr std::string_view kShellFoldersKey =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-
-char FoldCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return FoldCase(x) == FoldCase(y);
-           });
-}
 
 // Deletes one file, asking Retry / Ignore for as long as it resists.
 void DeleteFileAsking(const std::string& path) {

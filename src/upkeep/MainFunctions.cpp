@@ -1,5 +1,6 @@
 #include "upkeep/MainFunctions.h"
 
+#include "base/AsciiText.h"
 #include "platform/Files.h"
 #include "upkeep/RegistryReset.h"
 #include "upkeep/Uninstaller.h"
@@ -16,21 +17,13 @@ TInstallation ThisInstallation() {
     return {platform::ExecutablePath(), TALLYVANE_DEVELOPMENT_PREFIX};
 }
 
-std::string LowerAsciiLetters(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-    }
-    return lower;
-}
-
 } // namespace
 
 void RunStartupChecks(TStartupState& state, std::string_view firstArgument) {
     const TInstallation installation = ThisInstallation();
     RegisterUninstallEntry(installation);
     state.StopAfterStartup = false;
-    const std::string command = LowerAsciiLetters(firstArgument);
+    const std::string command = LowerAscii(firstArgument);
     if (command == "/uninstall") {
         state.StopAfterStartup = true;
         RunUninstallCommand(installation);

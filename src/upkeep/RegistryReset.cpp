@@ -54,8 +54,7 @@ void ResetRegistryEntries() {
         }
     }
     key.Close();
-    platform::Dialogs().Information(platform::ApplicationTitle(),
-                                    "Registry entries has been removed");
+    platform::InformationBox("Registry entries has been removed");
 }
 
 } // namespace tv

@@ -1,5 +1,8 @@
 #include "upkeep/Uninstaller.h"
 
+#include "base/AsciiText.h"
+#include "base/Lines.h"
+#include "base/Paths.h"
 #include "base/Version.h"
 #include "platform/Dialogs.h"
 #include "platform/PlatformErrors.h"
@@ -21,22 +24,6 @@ const std::string kDeleteCommand = "command.com /c del ";
 
 std::string Separator() {
     return std::string(1, platform::PathSeparator());
-}
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string FileNameOf(const std::string& path) {
-    return path.substr(FolderOf(path).size());
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-    }
-    return text;
 }
 
 void ClearPendingDeletions() {
@@ -98,7 +85,7 @@ std::vector<std::string> RemoveListedEntries(const std::vector<std::string>& ent
     std::vector<std::string> leftovers;
     for (const std::string& entry : entries) {
         if (IsFolderEntry(entry) || !IsInstallEntryInside(entry) ||
-            Lower(entry) == Lower(executableName)) {
+            SameText(entry, executableName)) {
             continue;
         }
         if (platform::FileExists(folder + entry) && !platform::RemoveFile(folder + entry)) {
@@ -116,7 +103,7 @@ std::vector<std::string> RemoveListedEntries(const std::vector<std::string>& ent
     }
     std::stable_sort(
         leftovers.begin(), leftovers.end(),
-        [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
+        [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
     return leftovers;
 }
 
@@ -153,20 +140,7 @@ bool IsInstallEntryInside(std::string_view entry) {
 }
 
 std::vector<std::string> SplitInstallList(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        lines.emplace_back(text.substr(start, end - start));
-        start = end;
-        if (start < text.size() && text[start] == '\r') {
-            ++start;
-        }
-        if (start < text.size() && text[start] == '\n') {
-            ++start;
-        }
-    }
-    return lines;
+    return SplitLines(text);
 }
 
 void RegisterUninstallEntry(const TInstallation& installation) {
@@ -193,22 +167,21 @@ void RunUninstallCommand(const TInstallation& installation) {
 
 void RunUninstall(const TInstallation& installation) {
     RemoveShortcuts();
-    const std::string folder = FolderOf(installation.ExecutablePath);
+    const std::string folder(FolderPart(installation.ExecutablePath));
     std::string list;
     try {
         list = platform::ReadWholeFile(folder + "install.txt");
     } catch (...) {
-        platform::Dialogs().Information(
-            platform::ApplicationTitle(),
+        platform::InformationBox(
             "Can't find install.txt\r\n\r\nYou need to delete the files manually");
         ShellOpen(nullptr, folder);
         return;
     }
-    const auto leftovers = RemoveListedEntries(SplitInstallList(list), folder,
-                                               FileNameOf(installation.ExecutablePath));
+    const auto leftovers = RemoveListedEntries(
+        SplitInstallList(list), folder, std::string(FileNamePart(installation.ExecutablePath)));
     ScheduleDeletions(installation.ExecutablePath, folder, leftovers);
     IgnoringFailure([] { platform::DeleteRegistryKey(THive::LocalMachine, kUninstallKey); });
-    platform::Dialogs().Information(platform::ApplicationTitle(), "Uninstall complete.");
+    platform::InformationBox("Uninstall complete.");
 }
 
 } // namespace tv

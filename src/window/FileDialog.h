@@ -58,7 +58,6 @@ public:
 
     QString FileName() const { return fileName_; }
     QStringList Files() const { return files_; }
-    int FilterIndex() const { return filterIndex_; }
 
     // Replaces the Qt dialog (for tests).
     void SetRunner(TFileDialogRunner runner) { runner_ = std::move(runner); }

@@ -6,7 +6,7 @@
 // code: the window runs each handler through RunHandler, and the application
 // object catches what an overridden event function lets through (Application.h).
 //
-//     RunHandler([] { throw tv::EConvertError("Cannot open clipboard"); });
+//     RunHandler([] { throw tv::EClipboardError(); }); // see Clipboard.h
 //     // shows "Cannot open clipboard." under the application title
 
 #include <exception>

@@ -3,8 +3,8 @@
 // a whole number and write it into the text of a buddy combo box. Qt has no
 // such control of its own.
 //
-// A step moves the position by one within Min() to Max() and never wraps
-// around. It starts from the whole number in the buddy's text when the text
+// A step moves the position by one within the range set by SetRange() and
+// never wraps around. It starts from the whole number in the buddy's text when the text
 // holds one within the range (blanks around it allowed, no separators), and
 // otherwise from the last position. The new position goes into the buddy as a
 // plain whole number, "-120", never "1,000", so the buddy reports it through
@@ -37,8 +37,6 @@ public:
     void SetRange(int min, int max);
     void SetPosition(int position);
     int Position() const { return position_; }
-    int Min() const { return min_; }
-    int Max() const { return max_; }
 
     // One step up (+1) or down (-1), as a click on an arrow does.
     void Step(int direction);

@@ -6,6 +6,7 @@ namespace {
 
 // A unit given by how many of it make one bit. Unlike the currency class of
 // the same name it never rounds.
+// Named as the module's design names it: tv::BitsConv's class, not tv::EuroConv's.
 class TConvTypeEuroFactor : public TConvTypeFactor {
 public:
     TConvTypeEuroFactor(const TConvRegistry& registry, ConvFamilyId family, std::string description,

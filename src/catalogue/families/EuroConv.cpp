@@ -1,5 +1,6 @@
 #include "catalogue/families/EuroConv.h"
 
+#include "base/Numbers.h"
 #include "catalogue/Errors.h"
 
 #include <cfloat>
@@ -76,20 +77,6 @@ constexpr TConversionProc kFixedRateProcs[][2] = {
     {FixedRateToBase<1>, FixedRateFromBase<1>},
     {FixedRateToBase<2>, FixedRateFromBase<2>},
 };
-
-// 10^digits as a double: exact tens by squaring for digits >= 0, one division
-// (so the double nearest 10^digits) below.
-double PowerOfTen(int digits) {
-    double result = 1;
-    double square = 10;
-    for (int n = digits < 0 ? -digits : digits; n != 0; n >>= 1) {
-        if (n & 1) {
-            result *= square;
-        }
-        square *= square;
-    }
-    return digits < 0 ? 1 / result : result;
-}
 
 // The double nearest n * p, also for |n| beyond 2^53 where n itself is not a
 // double: split n into a double and an exact small remainder.

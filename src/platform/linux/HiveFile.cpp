@@ -1,5 +1,6 @@
 #include "platform/linux/HiveFile.h"
 
+#include "base/AsciiText.h"
 #include "platform/linux/Utf16.h"
 
 #include <algorithm>
@@ -13,30 +14,13 @@ constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
 constexpr std::string_view kOldHeader = "REGEDIT4";
 constexpr std::size_t kMaxKeyName = 255; // as on Windows
 
-char FoldCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
+// Without leading blanks, nor trailing ones and the CR of a CR LF line end.
 std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
-        s.remove_suffix(1);
-    }
-    return s;
+    return TrimRight(TrimLeft(s, kBlanks), " \t\r");
 }
 
 bool HasLineBreak(std::string_view s) {
     return s.find_first_of("\r\n") != std::string_view::npos;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    c = FoldCase(c);
-    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
 // "hex" digits of at most `maxDigits`, all of `s`.
@@ -46,7 +30,7 @@ std::optional<std::uint32_t> ParseHexNumber(std::string_view s, std::size_t maxD
     }
     std::uint32_t value = 0;
     for (const char c : s) {
-        const int digit = HexDigit(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0) {
             return std::nullopt;
         }
@@ -284,9 +268,7 @@ void FormatKey(const TKey& key, const std::string& path, bool isRoot, std::strin
 } // namespace
 
 bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return FoldCase(x) == FoldCase(y);
-           });
+    return SameText(a, b);
 }
 
 TKey* FindKey(TKey& root, const std::vector<std::string>& path) {

@@ -1,43 +1,14 @@
 #include "platform/linux/IniText.h"
 
+#include "base/AsciiText.h"
+#include "base/Lines.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace tv::platform::ini {
 
 namespace {
-
-struct TLine {
-    std::size_t Start;  // offset of the line's text
-    std::size_t Length; // of the text, without the line end
-    std::size_t End;    // offset just after the line end
-};
-
-// CR, LF and CR LF each end a line.
-std::vector<TLine> SplitLines(std::string_view text) {
-    std::vector<TLine> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t stop = std::min(text.find_first_of("\r\n", start), text.size());
-        std::size_t end = stop;
-        if (end < text.size()) {
-            end += text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-        }
-        lines.push_back({start, stop - start, end});
-        start = end;
-    }
-    return lines;
-}
-
-char FoldCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return FoldCase(x) == FoldCase(y);
-           });
-}
 
 // The section name of a "[name]" line (up to its last "]"), or nullopt.
 std::optional<std::string_view> SectionName(std::string_view line) {
@@ -74,7 +45,7 @@ struct TPlace {
     std::size_t LastFilled = 0;        // last non-blank line of the section
 };
 
-TPlace Locate(std::string_view text, const std::vector<TLine>& lines, std::string_view section,
+TPlace Locate(std::string_view text, const std::vector<TLineSpan>& lines, std::string_view section,
               std::string_view key) {
     section = Trim(section);
     key = Trim(key);
@@ -85,12 +56,12 @@ TPlace Locate(std::string_view text, const std::vector<TLine>& lines, std::strin
             if (place.Header) {
                 break; // the end of the first matching section
             }
-            if (SameName(*name, section)) {
+            if (SameText(*name, section)) {
                 place.Header = place.LastFilled = i;
             }
         } else if (place.Header && !Trim(line).empty()) {
             place.LastFilled = i;
-            if (!place.Key && SameName(KeyName(line), key)) {
+            if (!place.Key && SameText(KeyName(line), key)) {
                 place.Key = i;
             }
         }
@@ -101,39 +72,33 @@ TPlace Locate(std::string_view text, const std::vector<TLine>& lines, std::strin
 } // namespace
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
-        s.remove_suffix(1);
-    }
-    return s;
+    return TrimBlanks(s);
 }
 
 std::optional<std::string> FindValue(std::string_view text, std::string_view section,
                                      std::string_view key) {
-    const auto lines = SplitLines(text);
+    const auto lines = SplitLineSpans(text);
     const TPlace place = Locate(text, lines, section, key);
     if (!place.Key) {
         return std::nullopt;
     }
-    const TLine& line = lines[*place.Key];
+    const TLineSpan& line = lines[*place.Key];
     return std::string(Unquoted(RawValue(text.substr(line.Start, line.Length))));
 }
 
 std::string SetValue(std::string_view text, std::string_view section, std::string_view key,
                      std::string_view value) {
-    const auto lines = SplitLines(text);
+    const auto lines = SplitLineSpans(text);
     const TPlace place = Locate(text, lines, section, key);
     std::string out;
     if (place.Key) {
-        const TLine& line = lines[*place.Key];
+        const TLineSpan& line = lines[*place.Key];
         const std::string_view name = KeyName(text.substr(line.Start, line.Length));
         out.append(text.substr(0, line.Start));
         out.append(name).append("=").append(value);
         out.append(text.substr(line.Start + line.Length));
     } else if (place.Header) {
-        const TLine& line = lines[place.LastFilled];
+        const TLineSpan& line = lines[place.LastFilled];
         const bool hasEnd = line.End > line.Start + line.Length;
         out.append(text.substr(0, line.End));
         out.append(hasEnd ? "" : "\r\n").append(Trim(key)).append("=").append(value).append("\r\n");

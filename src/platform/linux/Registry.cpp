@@ -181,7 +181,7 @@ struct TRegistryKey::TImpl {
             return true;
         };
         if (ReadOnly || badName || !ModifyHive(Hive, change)) {
-            throw ERegistryError("Failed to set data for '" + name + "'");
+            throw ERegistryError(FailedToSetDataText(name));
         }
     }
 };
@@ -220,10 +220,6 @@ void TRegistryKey::Close() {
     impl_.reset();
 }
 
-bool TRegistryKey::IsOpen() const {
-    return impl_ != nullptr;
-}
-
 TValueKind TRegistryKey::ValueKind(std::string_view name) const {
     const auto value = impl_ ? LookUpValue(impl_->Hive, impl_->Path, name) : std::nullopt;
     if (!value) {
@@ -247,7 +243,7 @@ std::string TRegistryKey::ReadString(std::string_view name) const {
         return {};
     }
     if (value->Kind != hive::kString && value->Kind != hive::kExpandString) {
-        throw ERegistryError("Invalid data type for '" + std::string(name) + "'");
+        throw ERegistryError(InvalidDataTypeText(name));
     }
     return value->Text;
 }
@@ -258,30 +254,17 @@ std::uint32_t TRegistryKey::ReadDword(std::string_view name, std::uint32_t fallb
         return fallback;
     }
     if (value->Kind != hive::kDword) {
-        throw ERegistryError("Invalid data type for '" + std::string(name) + "'");
+        throw ERegistryError(InvalidDataTypeText(name));
     }
     return value->Number;
 }
 
-void TRegistryKey::WriteString(std::string_view name, std::string_view text) {
-    if (!impl_) {
-        throw ERegistryError("Failed to set data for '" + std::string(name) + "'");
-    }
-    impl_->Write({std::string(name), hive::kString, std::string(text), 0, {}});
-}
-
-void TRegistryKey::WriteExpandString(std::string_view name, std::string_view text) {
-    if (!impl_) {
-        throw ERegistryError("Failed to set data for '" + std::string(name) + "'");
-    }
-    impl_->Write({std::string(name), hive::kExpandString, std::string(text), 0, {}});
-}
-
-void TRegistryKey::WriteDword(std::string_view name, std::uint32_t value) {
-    if (!impl_) {
-        throw ERegistryError("Failed to set data for '" + std::string(name) + "'");
-    }
-    impl_->Write({std::string(name), hive::kDword, {}, value, {}});
+void TRegistryKey::StoreValue(std::string_view name, TValueKind kind, std::string_view text,
+                              std::uint32_t number) {
+    const std::uint32_t hiveKind = kind == TValueKind::Dword          ? hive::kDword
+                                   : kind == TValueKind::ExpandString ? hive::kExpandString
+                                                                      : hive::kString;
+    impl_->Write({std::string(name), hiveKind, std::string(text), number, {}});
 }
 
 bool TRegistryKey::DeleteValue(std::string_view name) {
@@ -309,18 +292,6 @@ bool TRegistryKey::DeleteKey(std::string_view subPath) {
 
 void TRegistryKey::Flush() {
     // Nothing to do: every change reached the disk before it returned.
-}
-
-bool RegistryKeyExists(THive hive, std::string_view path) {
-    TRegistryKey key;
-    return key.Open(hive, path, TKeyOpen::ReadOnly);
-}
-
-void CreateRegistryKey(THive hive, std::string_view path) {
-    TRegistryKey key;
-    if (!key.Open(hive, path, TKeyOpen::Create)) {
-        throw ERegistryError("Failed to create key " + std::string(path));
-    }
 }
 
 bool DeleteRegistryKey(THive hive, std::string_view path) {

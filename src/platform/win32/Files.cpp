@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "base/AsciiText.h"
+#include "base/Paths.h"
 #include "platform/PlatformErrors.h"
 
 #include <algorithm>
@@ -23,8 +25,8 @@ bool IsSeparator(char c) {
 
 // The folder part of `path`: "" for a bare name.
 std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+    const std::string_view folder = FolderPart(path);
+    return std::string(folder.substr(0, folder.empty() ? 0 : folder.size() - 1));
 }
 
 [[noreturn]] void ThrowCreateError(const std::string& path, DWORD error) {
@@ -246,11 +248,7 @@ std::string SystemErrorText(int errorCode) {
         nullptr, static_cast<DWORD>(errorCode), 0, reinterpret_cast<char*>(&text), 0, nullptr);
     std::string message = n > 0 && text != nullptr ? std::string(text, n) : std::string();
     LocalFree(text);
-    while (!message.empty() &&
-           (message.back() == ' ' || message.back() == '\t' || message.back() == '\r' ||
-            message.back() == '\n' || message.back() == '.')) {
-        message.pop_back();
-    }
+    message.resize(TrimRight(message, " \t\r\n.").size());
     return message.empty() ? "System error " + std::to_string(errorCode) : message;
 }
 

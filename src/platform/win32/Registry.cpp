@@ -33,10 +33,6 @@ std::string SystemPath(std::string_view path) {
     return std::string(path);
 }
 
-std::string InvalidType(std::string_view name) {
-    return "Invalid data type for '" + std::string(name) + "'";
-}
-
 // The value's kind and bytes; false when it is missing.
 bool QueryValue(HKEY key, const std::string& name, DWORD& type, std::string& data) {
     DWORD size = 0;
@@ -67,7 +63,7 @@ struct TRegistryKey::TImpl {
         const std::string nameText(name);
         if (RegSetValueExA(Key, nameText.c_str(), 0, type, static_cast<const BYTE*>(data), size) !=
             ERROR_SUCCESS) {
-            throw ERegistryError("Failed to set data for '" + nameText + "'");
+            throw ERegistryError(FailedToSetDataText(name));
         }
     }
     void SetText(std::string_view name, DWORD type, std::string_view text) {
@@ -103,10 +99,6 @@ void TRegistryKey::Close() {
     impl_.reset();
 }
 
-bool TRegistryKey::IsOpen() const {
-    return impl_ != nullptr;
-}
-
 TValueKind TRegistryKey::ValueKind(std::string_view name) const {
     DWORD type = 0;
     std::string data;
@@ -132,7 +124,7 @@ std::string TRegistryKey::ReadString(std::string_view name) const {
         return {};
     }
     if (type != REG_SZ && type != REG_EXPAND_SZ) {
-        throw ERegistryError(InvalidType(name));
+        throw ERegistryError(InvalidDataTypeText(name));
     }
     return data.substr(0, data.find('\0')); // stored with or without its NUL
 }
@@ -144,7 +136,7 @@ std::uint32_t TRegistryKey::ReadDword(std::string_view name, std::uint32_t fallb
         return fallback;
     }
     if (type != REG_DWORD || data.size() != 4) {
-        throw ERegistryError(InvalidType(name));
+        throw ERegistryError(InvalidDataTypeText(name));
     }
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i) {
@@ -153,26 +145,14 @@ std::uint32_t TRegistryKey::ReadDword(std::string_view name, std::uint32_t fallb
     return value;
 }
 
-void TRegistryKey::WriteString(std::string_view name, std::string_view text) {
-    if (!impl_) {
-        throw ERegistryError("Failed to set data for '" + std::string(name) + "'");
+void TRegistryKey::StoreValue(std::string_view name, TValueKind kind, std::string_view text,
+                              std::uint32_t number) {
+    if (kind == TValueKind::Dword) {
+        const DWORD data = number;
+        impl_->Set(name, REG_DWORD, &data, sizeof data);
+    } else {
+        impl_->SetText(name, kind == TValueKind::ExpandString ? REG_EXPAND_SZ : REG_SZ, text);
     }
-    impl_->SetText(name, REG_SZ, text);
-}
-
-void TRegistryKey::WriteExpandString(std::string_view name, std::string_view text) {
-    if (!impl_) {
-        throw ERegistryError("Failed to set data for '" + std::string(name) + "'");
-    }
-    impl_->SetText(name, REG_EXPAND_SZ, text);
-}
-
-void TRegistryKey::WriteDword(std::string_view name, std::uint32_t value) {
-    if (!impl_) {
-        throw ERegistryError("Failed to set data for '" + std::string(name) + "'");
-    }
-    const DWORD data = value;
-    impl_->Set(name, REG_DWORD, &data, sizeof data);
 }
 
 bool TRegistryKey::DeleteValue(std::string_view name) {
@@ -189,18 +169,6 @@ bool TRegistryKey::DeleteKey(std::string_view subPath) {
 void TRegistryKey::Flush() {
     if (impl_) {
         RegFlushKey(impl_->Key);
-    }
-}
-
-bool RegistryKeyExists(THive hive, std::string_view path) {
-    TRegistryKey key;
-    return key.Open(hive, path, TKeyOpen::ReadOnly);
-}
-
-void CreateRegistryKey(THive hive, std::string_view path) {
-    TRegistryKey key;
-    if (!key.Open(hive, path, TKeyOpen::Create)) {
-        throw ERegistryError("Failed to create key " + std::string(path));
     }
 }
 
