@@ -1,11 +1,12 @@
 // The registry's rules, run against Windows' registry (under Wine) and the
-// Linux backend's hive files alike. Every test works below a key of its own,
-// removed at the end.
+// Linux backend's hive files alike. Every test has a registry of its own
+// (TFreshRegistry) and works below a key of its own, removed at the end.
 
 #include "platform/Registry.h"
 
 #include "platform/PlatformErrors.h"
 #include "support/Hermetic.h"
+#include "support/TestSystem.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -36,6 +37,7 @@ protected:
         return key;
     }
 
+    const test::TFreshRegistry registry_;
     THive Hive = THive::CurrentUser;
     const std::string Root = UniqueKeyPath();
 };

@@ -3,6 +3,7 @@
 // layer itself: a fresh folder per test and the file attributes that make a
 // file read-only or hidden. One implementation per backend, chosen by CMake.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,24 @@ public:
 
 private:
     std::string path_;
+};
+
+// A registry of one test's own while the object lives, so that no test sees
+// what another wrote. On Linux the hives are files below XDG_DATA_HOME, which
+// points into a fresh folder until the end of the test. On Windows the registry
+// is the system's: the keys that the program's upkeep and reset write (the
+// installed-programs entry, RunOnce, Software\Kelbrook, .blk) are removed at
+// the start and at the end instead, RunOnce then being created again empty.
+class TFreshRegistry {
+public:
+    TFreshRegistry();
+    ~TFreshRegistry();
+    TFreshRegistry(const TFreshRegistry&) = delete;
+    TFreshRegistry& operator=(const TFreshRegistry&) = delete;
+
+private:
+    struct TState;
+    std::unique_ptr<TState> state_;
 };
 
 // Sets or clears the read-only mark: the read-only attribute on Windows, all

@@ -161,6 +161,7 @@ TEST(ConfirmYesNo, AsksOnceAndIsTrueOnlyForYes) {
 }
 
 TEST(ShellFolderPath, ReadsStringValuesAsStored) {
+    const test::TFreshRegistry registry;
     constexpr const char* kKey =
         "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
     platform::TRegistryKey key;

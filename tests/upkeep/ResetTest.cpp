@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "support/Hermetic.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestSystem.h"
 #include "upkeep/RegistryReset.h"
 
 #include <functional>
@@ -26,11 +27,6 @@ constexpr const char* kMain = "Software\\Kelbrook\\Tallyvane\\Main";
 
 class ResetTest : public testing::Test {
 protected:
-    void SetUp() override {
-        platform::DeleteRegistryKey(THive::CurrentUser, "Software\\Kelbrook");
-        platform::DeleteRegistryKey(THive::ClassesRoot, ".blk");
-    }
-
     static TRegistryKey Key(THive hive, std::string_view path) {
         TRegistryKey key;
         EXPECT_TRUE(key.Open(hive, path, TKeyOpen::Create)) << path;
@@ -49,6 +45,7 @@ protected:
         return {read(""), read(kBackup)};
     }
 
+    const test::TFreshRegistry registry;
     TScriptedDialogs dialogs;
 };
 

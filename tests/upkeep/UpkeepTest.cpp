@@ -56,16 +56,11 @@ void SetValues(THive hive, std::string_view path,
     }
 }
 
-// A clean registry for the program's own keys, shell folders inside a fresh
-// test folder, and an installed program "app/tallyvane.exe" with its list.
+// A registry of the test's own, shell folders inside a fresh test folder, and
+// an installed program "app/tallyvane.exe" with its list.
 class UpkeepTest : public testing::Test {
 protected:
     void SetUp() override {
-        platform::DeleteRegistryKey(THive::LocalMachine, kUninstallKey);
-        platform::DeleteRegistryKey(THive::LocalMachine, kRunOnceKey);
-        platform::CreateRegistryKey(THive::LocalMachine, kRunOnceKey);
-        platform::DeleteRegistryKey(THive::CurrentUser, "Software\\Kelbrook");
-        platform::DeleteRegistryKey(THive::ClassesRoot, ".blk");
         platform::MakeFolders(folder.Path("Desktop"));
         platform::MakeFolders(folder.Path("Programs"));
         platform::MakeFolders(folder.Path("app"));
@@ -92,6 +87,7 @@ protected:
         return platform::RegistryKeyExists(THive::LocalMachine, kUninstallKey);
     }
 
+    const test::TFreshRegistry registry;
     TTestFolder folder;
     TScriptedDialogs dialogs;
     const std::string Desktop = folder.Path("Desktop");

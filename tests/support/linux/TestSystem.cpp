@@ -1,8 +1,18 @@
 #include "support/TestSystem.h"
 
+#include "support/linux/LinuxSystem.h"
+
 #include <sys/stat.h>
 
 namespace tv::test {
+
+struct TFreshRegistry::TState {
+    TTestFolder Folder;
+    TScopedVariable DataHome{"XDG_DATA_HOME", Folder.Path("data")};
+};
+
+TFreshRegistry::TFreshRegistry() : state_(std::make_unique<TState>()) {}
+TFreshRegistry::~TFreshRegistry() = default;
 
 void SetReadOnly(const std::string& path, bool readOnly) {
     struct stat st {};

@@ -1,5 +1,7 @@
 #include "support/TestSystem.h"
 
+#include "platform/Registry.h"
+
 #include <windows.h>
 
 namespace tv::test {
@@ -18,7 +20,34 @@ bool Refused(const char* name, TAttempt attempt) {
     return refused;
 }
 
+constexpr const char* kRunOnceKey = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
+
+void ClearProgramKeys() {
+    using platform::THive;
+    platform::DeleteRegistryKey(
+        THive::LocalMachine,
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tallyvane Pro");
+    platform::DeleteRegistryKey(THive::LocalMachine, kRunOnceKey);
+    platform::CreateRegistryKey(THive::LocalMachine, kRunOnceKey);
+    platform::DeleteRegistryKey(THive::CurrentUser, "Software\\Kelbrook");
+    platform::DeleteRegistryKey(THive::ClassesRoot, ".blk");
+}
+
 } // namespace
+
+struct TFreshRegistry::TState {};
+
+TFreshRegistry::TFreshRegistry() {
+    ClearProgramKeys();
+}
+
+TFreshRegistry::~TFreshRegistry() {
+    try {
+        ClearProgramKeys();
+    } catch (...) {
+        // a destructor throws nothing; the next test starts by clearing again
+    }
+}
 
 void SetReadOnly(const std::string& path, bool readOnly) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
