@@ -48,10 +48,10 @@ TEST_F(CatalogueTest, FamiliesInRegistrationOrder) {
         EXPECT_EQ(families[i], i + 1);
         EXPECT_EQ(registry.FamilyDescription(families[i]), expected[i]);
     }
-    const auto time = registry.ListTypes(6);
+    const auto time = registry.ListTypes(families[5]);
     EXPECT_EQ(registry.TypeDescription(time.front()), "MilliSeconds");
     EXPECT_EQ(registry.TypeDescription(time.back()), "ModifiedJulianDate");
-    EXPECT_EQ(registry.TypeDescription(registry.ListTypes(8).front()), "Bytes");
+    EXPECT_EQ(registry.TypeDescription(registry.ListTypes(families[7]).front()), "Bytes");
 }
 
 struct TConversion {

@@ -1,7 +1,8 @@
 // Every unit of the catalogue, in registration order, with its factor as the
 // decimal definition it is given by. A factor must be exactly the double
 // nearest that decimal (or that quotient, for "1/N"); "procs" marks units
-// converted by procedures.
+// converted by procedures. This table pins the order and the literals;
+// UnitRelationsTest.cpp checks the literals against the units' definitions.
 
 #include "catalogue/Catalogue.h"
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace tv {
 namespace {
@@ -148,13 +149,15 @@ TEST(ResultLinesCatalogue, WindowOrderAndFamilies) {
     const TCatalogue catalogue;
     const TConvRegistry& registry = catalogue.Registry();
     std::vector<std::string> tabs;
+    std::map<std::string, ConvFamilyId> familyIds;
     for (const auto& family : SortedFamilies(registry)) {
         tabs.push_back(family.Description);
+        familyIds[family.Description] = family.FamilyId;
     }
     EXPECT_EQ(tabs, (TLines{"Area", "Bits and Bytes", "Currency", "Distance", "Mass", "Temperature",
                             "Time", "Volume"}));
 
-    const auto currency = SortedUnits(registry, 7);
+    const auto currency = SortedUnits(registry, familyIds.at("Currency"));
     EXPECT_EQ(currency.front().Description, "AustrianSchillings");
     TResultInputs inputs;
     inputs.ValueText = "1";
@@ -169,7 +172,7 @@ TEST(ResultLinesCatalogue, WindowOrderAndFamilies) {
     EXPECT_EQ(lines[0], "13.76 AustrianSchillings");
     EXPECT_EQ(lines[15], "1.13 USDollars");
 
-    const auto bits = SortedUnits(registry, 8);
+    const auto bits = SortedUnits(registry, familyIds.at("Bits and Bytes"));
     EXPECT_EQ(bits[0].Description, "Bits");
     EXPECT_EQ(bits[1].Description, "Bytes");
 }
