@@ -34,6 +34,8 @@ struct TEuroRow {
     std::int8_t RoundDigits;
 };
 
+// The irrevocable rates of the former national currencies to the euro, as
+// fixed when each adopted it (1 January 1999; Greece 1 January 2001).
 constexpr TEuroRow kEuroCurrencies[] = {
     {"EUEuro", 1, -2},
     {"BelgianFrancs", 40.3399, 0},
@@ -56,6 +58,8 @@ struct TFixedRateRow {
     std::int8_t RoundDigits;
 };
 
+// Rates the program holds fixed for currencies outside the euro; they follow
+// no market.
 constexpr TFixedRateRow kFixedRates[] = {
     {"USDollars", 0.885541, -2},
     {"BritishPounds", 1.141465, -2},

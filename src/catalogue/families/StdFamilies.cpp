@@ -49,6 +49,7 @@ double CelsiusToReaumur(double x) {
     return (CelsiusToFahrenheit(x) - 32) * 4 / 9;
 }
 
+// Metres.
 constexpr TUnitRow kDistance[] = {
     {"Micromicrons", 1e-12},
     {"Angstroms", 1e-10},
@@ -63,26 +64,27 @@ constexpr TUnitRow kDistance[] = {
     {"Kilometers", 1000},
     {"Megameters", 1000000},
     {"Gigameters", 1000000000},
-    {"Inches", 0.0254},
-    {"Feet", 0.3048},
-    {"Yards", 0.9144},
-    {"Miles", 1609.344},
-    {"NauticalMiles", 1852},
-    {"AstronomicalUnits", 149598000000},
-    {"LightYears", 9460528404879358},
-    {"Parsecs", 30856802484953068},
-    {"Cubits", 0.4572},
-    {"Fathoms", 1.8288},
-    {"Furlongs", 201.168},
-    {"Hands", 0.1016},
-    {"Paces", 0.762},
-    {"Rods", 5.0292},
-    {"Chains", 20.1168},
-    {"Links", 0.201168},
-    {"Picas", 0.0042175176},
-    {"Points", 0.0003514598},
+    {"Inches", 0.0254},                  // the international inch (1959)
+    {"Feet", 0.3048},                    // 12 in
+    {"Yards", 0.9144},                   // 3 ft
+    {"Miles", 1609.344},                 // 5280 ft
+    {"NauticalMiles", 1852},             // the international nautical mile
+    {"AstronomicalUnits", 149598000000}, // 1.49598e11 m, rounded
+    {"LightYears", 9460528404879358},    // c x the tropical year 1900, 31556925.9747 s
+    {"Parsecs", 30856802484953068},      // the astronomical unit x 648000/pi
+    {"Cubits", 0.4572},                  // 18 in
+    {"Fathoms", 1.8288},                 // 6 ft
+    {"Furlongs", 201.168},               // 660 ft
+    {"Hands", 0.1016},                   // 4 in
+    {"Paces", 0.762},                    // 2.5 ft
+    {"Rods", 5.0292},                    // 16.5 ft
+    {"Chains", 20.1168},                 // 66 ft
+    {"Links", 0.201168},                 // 1/100 chain
+    {"Picas", 0.0042175176},             // 12 points
+    {"Points", 0.0003514598},            // the printer's point, 0.013837 in
 };
 
+// Square metres.
 constexpr TUnitRow kArea[] = {
     {"SquareMillimeters", 1e-06},
     {"SquareCentimeters", 0.0001},
@@ -95,13 +97,14 @@ constexpr TUnitRow kArea[] = {
     {"SquareFeet", 0.09290304},
     {"SquareYards", 0.83612736},
     {"SquareMiles", 2589988.110336}, // 1609.344 squared
-    {"Acres", 4046.8564224},
+    {"Acres", 4046.8564224},         // 43560 sq ft
     {"Centares", 1},
     {"Ares", 100},
     {"Hectares", 10000},
-    {"SquareRods", 25.29285264},
+    {"SquareRods", 25.29285264}, // 16.5 ft squared
 };
 
+// Cubic metres.
 constexpr TUnitRow kVolume[] = {
     {"CubicMillimeters", 1e-09},
     {"CubicCentimeters", 1e-06},
@@ -121,38 +124,41 @@ constexpr TUnitRow kVolume[] = {
     {"DecaLiters", 0.01},
     {"HectoLiters", 0.1},
     {"KiloLiters", 1},
-    {"AcreFeet", 1233.48183754752},
-    {"AcreInches", 102.79015312896},
-    {"Cords", 3.624556363776},
-    {"CordFeet", 0.453069545472},
+    {"AcreFeet", 1233.48183754752},  // 43560 cu ft
+    {"AcreInches", 102.79015312896}, // 3630 cu ft
+    {"Cords", 3.624556363776},       // 128 cu ft
+    {"CordFeet", 0.453069545472},    // 16 cu ft
     {"Decisteres", 0.1},
     {"Steres", 1},
     {"Decasteres", 10},
-    {"FluidGallons", 0.003785411784},
-    {"FluidQuarts", 0.000946352946},
-    {"FluidPints", 0.000473176473},
-    {"FluidCups", 0.0002365882365},
-    {"FluidGills", 0.00011829411825},
-    {"FluidOunces", 2.95735295625e-05},
-    {"FluidTablespoons", 1.478676478125e-05},
-    {"FluidTeaspoons", 4.92892159375e-06},
-    {"DryGallons", 0.00440488377086},
-    {"DryQuarts", 0.001101220942715},
-    {"DryPints", 0.0005506104713575},
-    {"DryPecks", 0.00880976754172},
-    {"DryBuckets", 0.01761953508344},
-    {"DryBushels", 0.03523907016688},
-    {"UKGallons", 0.00454609},
-    {"UKPottle", 0.002273045},
-    {"UKQuarts", 0.0011365225},
-    {"UKPints", 0.00056826125},
-    {"UKGill", 0.0001420653125},
-    {"UKOunces", 2.84130625e-05},
-    {"UKPecks", 0.00909218},
-    {"UKBuckets", 0.01818436},
-    {"UKBushels", 0.03636872},
+    {"FluidGallons", 0.003785411784},         // the US gallon, 231 cu in
+    {"FluidQuarts", 0.000946352946},          // 1/4 gallon
+    {"FluidPints", 0.000473176473},           // 1/8 gallon
+    {"FluidCups", 0.0002365882365},           // 1/16 gallon
+    {"FluidGills", 0.00011829411825},         // 1/32 gallon
+    {"FluidOunces", 2.95735295625e-05},       // 1/128 gallon
+    {"FluidTablespoons", 1.478676478125e-05}, // 1/2 ounce
+    {"FluidTeaspoons", 4.92892159375e-06},    // 1/6 ounce
+    {"DryGallons", 0.00440488377086},         // 268.8025 cu in: 1/8 bushel of 2150.42 cu in
+    {"DryQuarts", 0.001101220942715},         // 1/4 gallon
+    {"DryPints", 0.0005506104713575},         // 1/8 gallon
+    {"DryPecks", 0.00880976754172},           // 2 gallons
+    {"DryBuckets", 0.01761953508344},         // 4 gallons
+    {"DryBushels", 0.03523907016688},         // 8 gallons
+    {"UKGallons", 0.00454609},                // the imperial gallon, 4.54609 l
+    {"UKPottle", 0.002273045},                // 1/2 gallon
+    {"UKQuarts", 0.0011365225},               // 1/4 gallon
+    {"UKPints", 0.00056826125},               // 1/8 gallon
+    {"UKGill", 0.0001420653125},              // 1/32 gallon
+    {"UKOunces", 2.84130625e-05},             // 1/160 gallon
+    {"UKPecks", 0.00909218},                  // 2 gallons
+    {"UKBuckets", 0.01818436},                // 4 gallons
+    {"UKBushels", 0.03636872},                // 8 gallons
 };
 
+// Grams. The pound is 453.59237 g exactly (1959): an ounce is 1/16 lb, a dram
+// 1/16 oz, a grain 1/7000 lb, a stone 14 lb, a (short) ton 2000 lb, a long ton
+// 2240 lb.
 constexpr TUnitRow kMass[] = {
     {"Nanograms", 1e-09},    {"Micrograms", 1e-06},      {"Milligrams", 0.001},
     {"Centigrams", 0.01},    {"Decigrams", 0.1},         {"Grams", 1},
@@ -170,6 +176,7 @@ const TUnitRow kTemperature[] = {
     Procs("Reaumur", ReaumurToCelsius, CelsiusToReaumur),
 };
 
+// Days. A year is the Julian year of 365.25 days, a month 1/12 of it.
 const TUnitRow kTime[] = {
     {"MilliSeconds", 1.0 / 86400000},
     {"Seconds", 1.0 / 86400},
