@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -55,6 +56,25 @@ void BM_ReadNumber(benchmark::State& state) {
     }
 }
 
+// Texts past the 64-bit accumulator: 40 significant digits with a large
+// exponent, and a thousand digits.
+void BM_ReadNumber40Digits(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            tv::ReadNumber("-3.141592653589793238462643383279502884197e-250", '.'));
+    }
+}
+
+void BM_ReadNumber1000Digits(benchmark::State& state) {
+    std::string text = "0.";
+    for (int i = 0; i < 1000; ++i) {
+        text += static_cast<char>('1' + i % 9);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tv::ReadNumber(text, '.'));
+    }
+}
+
 void BM_FormatGeneral48(benchmark::State& state) {
     std::string out;
     for (auto _ : state) {
@@ -89,6 +109,8 @@ void BM_FloorSnprintf17e48(benchmark::State& state) {
 BENCHMARK(BM_ComputeResultLinesGeneral);
 BENCHMARK(BM_ComputeResultLinesPicture);
 BENCHMARK(BM_ReadNumber);
+BENCHMARK(BM_ReadNumber40Digits);
+BENCHMARK(BM_ReadNumber1000Digits);
 BENCHMARK(BM_FormatGeneral48);
 BENCHMARK(BM_FormatPicture48);
 BENCHMARK(BM_FloorSnprintf17e48);

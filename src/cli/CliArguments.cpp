@@ -22,14 +22,17 @@ const char* const kUsage =
     "  --decimal .|,         decimal separator of formatted results (default .)\n"
     "  --decimals N          decimals of formatted results, 1 to 21 (default 10)\n"
     "  --system-decimal C    decimal separator for reading values and for\n"
-    "                        unformatted results (default: the locale's)\n"
+    "                        unformatted results: one punctuation character\n"
+    "                        (default: the locale's)\n"
     "  --stdin               read value texts from standard input, one per line;\n"
     "                        with UNIT, an empty line follows each block\n"
     "  --list                list the families and their units\n"
     "  --                    end of options; what follows is VALUE and units\n"
     "\n"
     "Exit status: 0 success, 1 some value could not be converted\n"
-    "(\"Cannot parse value\"), 2 a bad command line or unknown unit.\n";
+    "(\"Cannot parse value\"), 2 a bad command line or unknown unit, 3 a read or\n"
+    "write error (full disk, closed or broken output, unreadable input), told on\n"
+    "standard error.\n";
 
 namespace {
 
@@ -40,6 +43,19 @@ std::optional<int> ParseDecimals(const std::string& text) {
         return std::nullopt;
     }
     return n;
+}
+
+// The window's rule for the system's decimal symbol: one printable ASCII
+// character that is neither a letter nor a digit (the window falls back to "."
+// for anything else).
+bool IsSeparatorCharacter(const std::string& text) {
+    if (text.size() != 1) {
+        return false;
+    }
+    const char c = text[0];
+    const bool letterOrDigit =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return c > 0x20 && c < 0x7F && !letterOrDigit;
 }
 
 // Applies an option that takes a value; returns an error text or "".
@@ -61,8 +77,9 @@ std::string ApplyValueOption(TCliArguments& a, const std::string& name, const st
         }
         a.DigitsIndex = *n - 1;
     } else {
-        if (value.size() != 1) {
-            return "--system-decimal takes one character, not \"" + value + "\"";
+        if (!IsSeparatorCharacter(value)) {
+            return "--system-decimal takes one punctuation character such as . or , not \"" +
+                   value + "\"";
         }
         a.SystemDecimalSeparator = value[0];
     }

@@ -1,5 +1,6 @@
 #include "cli/CliRun.h"
 
+#include "cli/CliStreams.h"
 #include "cli/UnitLookup.h"
 #include "results/ResultLines.h"
 #include "results/UnitOrder.h"
@@ -12,33 +13,6 @@
 namespace tv::cli {
 
 namespace {
-
-constexpr std::size_t kBlockSize = 1 << 16;
-
-// Output gathered into large blocks; one fwrite per block.
-class TOutput {
-public:
-    explicit TOutput(std::FILE* file) : file_(file) { text_.reserve(2 * kBlockSize); }
-    ~TOutput() { Flush(); }
-    std::string& Text() { return text_; }
-    void Line(std::string_view line) {
-        text_ += line;
-        text_ += '\n';
-    }
-    void FlushIfFull() {
-        if (text_.size() >= kBlockSize) {
-            Flush();
-        }
-    }
-    void Flush() {
-        std::fwrite(text_.data(), 1, text_.size(), file_);
-        text_.clear();
-    }
-
-private:
-    std::FILE* file_;
-    std::string text_;
-};
 
 // What to print for one value text.
 class TJob {
@@ -111,8 +85,8 @@ private:
 
 // Streams standard input line by line in large blocks; constant memory apart
 // from one line that spans blocks.
-bool RunStdin(TJob& job, bool blankAfterBlock, const TCliStreams& streams) {
-    TOutput out(streams.Out);
+bool RunStdin(TJob& job, bool blankAfterBlock, const TCliStreams& streams, TIoStatus& io) {
+    TOutput out(streams.Out, io);
     bool ok = true;
     auto process = [&](std::string_view line) {
         if (!line.empty() && line.back() == '\r') {
@@ -127,7 +101,7 @@ bool RunStdin(TJob& job, bool blankAfterBlock, const TCliStreams& streams) {
     std::vector<char> block(1 << 20);
     std::string carry;
     std::size_t n;
-    while ((n = std::fread(block.data(), 1, block.size(), streams.In)) > 0) {
+    while ((n = ReadBlock(streams.In, block.data(), block.size(), io)) > 0) {
         const char* start = block.data();
         const char* end = block.data() + n;
         while (const void* found =
@@ -144,7 +118,7 @@ bool RunStdin(TJob& job, bool blankAfterBlock, const TCliStreams& streams) {
         }
         carry.append(start, end);
     }
-    if (!carry.empty()) {
+    if (!carry.empty() && !io.Failed()) {
         process(carry);
     }
     return ok;
@@ -195,14 +169,14 @@ int RunCli(const TConvRegistry& registry, const TCliArguments& a, char localeDec
         job.AllUnits(units[0]);
     }
     bool ok;
+    TIoStatus io;
     if (a.ReadStdin) {
-        ok = RunStdin(job, units.size() == 1, streams);
+        ok = RunStdin(job, units.size() == 1, streams, io);
     } else {
-        TOutput out(streams.Out);
+        TOutput out(streams.Out, io);
         ok = job.Run(a.Positional[0], out);
     }
-    std::fflush(streams.Out);
-    return ok ? 0 : 1;
+    return io.Report(streams.Err, ok ? 0 : 1);
 }
 
 } // namespace tv::cli

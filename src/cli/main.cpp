@@ -4,12 +4,14 @@
 #include "catalogue/Catalogue.h"
 #include "cli/CliArguments.h"
 #include "cli/CliRun.h"
+#include "cli/CliStreams.h"
 #include "results/UnitOrder.h"
 
 #include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <string>
 
 namespace {
 
@@ -22,13 +24,24 @@ char LocaleDecimalSeparator() {
     return separator;
 }
 
-void PrintList(const tv::TConvRegistry& registry) {
+void PrintList(const tv::TConvRegistry& registry, tv::cli::TOutput& out) {
     for (const auto& family : tv::SortedFamilies(registry)) {
-        std::printf("%s\n", family.Description.c_str());
+        out.Line(family.Description);
         for (const auto& unit : tv::SortedUnits(registry, family.FamilyId)) {
-            std::printf("  %s\n", unit.Description.c_str());
+            out.Line("  " + unit.Description);
         }
     }
+}
+
+// Prints what `print` writes on standard output; the exit status.
+template <typename TPrint>
+int Print(TPrint print) {
+    tv::cli::TIoStatus io;
+    {
+        tv::cli::TOutput out(stdout, io);
+        print(out);
+    }
+    return io.Report(stderr, 0);
 }
 
 } // namespace
@@ -43,15 +56,13 @@ int main(int argc, char** argv) {
         const tv::TCatalogue catalogue;
         switch (parsed.Arguments.Command) {
         case tv::cli::TCommand::Help:
-            std::fputs(tv::cli::kUsage, stdout);
-            return 0;
+            return Print([](tv::cli::TOutput& out) { out.Text() += tv::cli::kUsage; });
         case tv::cli::TCommand::Version:
-            std::printf("tallyvane-cli %.*s\n", static_cast<int>(tv::kProductVersion.size()),
-                        tv::kProductVersion.data());
-            return 0;
+            return Print([](tv::cli::TOutput& out) {
+                out.Line("tallyvane-cli " + std::string(tv::kProductVersion));
+            });
         case tv::cli::TCommand::List:
-            PrintList(catalogue.Registry());
-            return 0;
+            return Print([&](tv::cli::TOutput& out) { PrintList(catalogue.Registry(), out); });
         case tv::cli::TCommand::Convert:
             break;
         }

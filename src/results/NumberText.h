@@ -14,10 +14,17 @@
 //     ReadNumber("1,5", '.')     -> nullopt   ReadNumber("1,5", ',') == 1.5
 //     ReadNumber("1e5000", '.')  -> nullopt   (a digit is left over at 500)
 //
-// The value is formed at 80-bit extended precision: correctly rounded for up
-// to 19 significant digits and decimal scales within +-27, within a few units
-// of the last extended place otherwise. Magnitudes beyond the extended range
-// (about 1.19e4932) are unreadable; tiny ones become 0.
+// The value is formed at 80-bit extended precision: the digits, fraction
+// digits included, are accumulated as x = x * 10 + digit, each step rounded to
+// a 64-bit significand (halves to even); x is then multiplied by the exact
+// power of ten that the exponent less the number of fraction digits gives,
+// and rounded once to the extended format (halves to even, subnormals
+// included); the sign comes last. So up to 19 significant digits the value is
+// the correctly rounded one. The rounding is done with integers: the value
+// does not depend on the FPU's modes or on the C library. Magnitudes beyond
+// the extended range (about 1.19e4932) are unreadable; tiny ones become 0.
+//
+//     "31730505228326750209": x rounds to 31730505228326750208 at the 20th digit
 //
 // General format (FormatGeneral): 15 significant digits taken from the value's
 // correctly rounded 18 digits (halves up), trailing zeros dropped; fixed

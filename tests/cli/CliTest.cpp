@@ -1,6 +1,9 @@
 // tallyvane-cli as a user runs it: arguments, standard input, output and exit
 // status of the real program.
 
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
@@ -29,7 +32,10 @@ std::string ReadAll(int fd) {
 }
 
 // Runs the program with `args`, feeding `input` on standard input.
-TRun RunCli(const std::vector<std::string>& args, const std::string& input = "") {
+// `arrange`, when given, runs in the child just before the program starts and
+// may put other files in place of its standard streams.
+TRun RunCli(const std::vector<std::string>& args, const std::string& input = "",
+            const std::function<void()>& arrange = {}) {
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) {
         ADD_FAILURE() << "pipe";
@@ -42,6 +48,9 @@ TRun RunCli(const std::vector<std::string>& args, const std::string& input = "")
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
             close(fd);
+        }
+        if (arrange) {
+            arrange();
         }
         std::vector<char*> argv{const_cast<char*>(TALLYVANE_CLI)};
         for (const auto& a : args) {
@@ -101,6 +110,17 @@ TEST(Cli, ConversionsAndExitStatus) {
          "1.000000000000000000000 Meters\n",
          0},
         {{"--system-decimal", ",", "1,5", "Meters", "Meters"}, "1,5 Meters\n", 0},
+        {{"--system-decimal", ";", "1;5", "Meters", "Meters"}, "1;5 Meters\n", 0},
+        // Every digit of a long text and every power of ten counts.
+        {{"31730505228326750209", "Bits", "Bits"}, "3.17305052283267E19 Bits\n", 0},
+        {{"--format", "--decimals", "21", "69583590843977580937209", "Bits", "ExaBits"},
+         "60354.144289906355000000000 ExaBits\n",
+         0},
+        {{"--format", "--decimals", "17", "--", "-72255259246929465345", "Centares", "Ares"},
+         "-722552592469294592.00000000000000000 Ares\n",
+         0},
+        {{"7e289", "Bits", "ExaBits"}, "6.07153216591883E271 ExaBits\n", 0},
+        {{"1438e-159", "Bits", "PetaBytes"}, "1.59650070941097E-172 PetaBytes\n", 0},
         {{"1e400", "Meters", "Kilometers"}, "Cannot parse value\n", 1},
         {{"1e17", "EUEuro", "EUEuro"}, "Cannot parse value\n", 1},
         {{"1", "Bytes"},
@@ -150,7 +170,23 @@ TEST(Cli, BadCommandLinesSayWhyOnOneLine) {
         {{"--decimals", "22", "1", "Meters"},
          "tallyvane-cli: --decimals takes a whole number from 1 to 21, not \"22\"\n"},
         {{"--system-decimal", "", "1", "Meters"},
-         "tallyvane-cli: --system-decimal takes one character, not \"\"\n"},
+         "tallyvane-cli: --system-decimal takes one punctuation character such as . or , not "
+         "\"\"\n"},
+        {{"--system-decimal", "a", "1", "Meters"},
+         "tallyvane-cli: --system-decimal takes one punctuation character such as . or , not "
+         "\"a\"\n"},
+        {{"--system-decimal", "5", "1", "Meters"},
+         "tallyvane-cli: --system-decimal takes one punctuation character such as . or , not "
+         "\"5\"\n"},
+        {{"--system-decimal= ", "1", "Meters"},
+         "tallyvane-cli: --system-decimal takes one punctuation character such as . or , not "
+         "\" \"\n"},
+        {{"--system-decimal", "\t", "1", "Meters"},
+         "tallyvane-cli: --system-decimal takes one punctuation character such as . or , not "
+         "\"\t\"\n"},
+        {{"--system-decimal", "\xc3\xa9", "1", "Meters"},
+         "tallyvane-cli: --system-decimal takes one punctuation character such as . or , not "
+         "\"\xc3\xa9\"\n"},
         {{"--decimal"}, "tallyvane-cli: --decimal needs a value\n"},
         {{"1"}, "tallyvane-cli: expected VALUE UNIT or VALUE FROM TO\n"},
         {{"1", "Meters", "Feet", "Yards"}, "tallyvane-cli: expected VALUE UNIT or VALUE FROM TO\n"},
@@ -164,6 +200,81 @@ TEST(Cli, BadCommandLinesSayWhyOnOneLine) {
         EXPECT_EQ(run.Err, c.Err);
         EXPECT_EQ(run.Status, 2);
     }
+}
+
+// A failed write or read is never success: one line on standard error, status 3.
+TEST(Cli, ReadAndWriteErrorsExitWithStatusThree) {
+    const auto devFull = [] {
+        const int fd = open("/dev/full", O_WRONLY);
+        dup2(fd, 1);
+        close(fd);
+    };
+    const auto closedOut = [] { close(1); };
+    const auto brokenPipe = [] {
+        int fds[2];
+        if (pipe(fds) == 0) {
+            close(fds[0]);
+            dup2(fds[1], 1);
+            close(fds[1]);
+        }
+        std::signal(SIGPIPE, SIG_IGN); // kept across exec
+    };
+    // Standard input with two values, made in the child: the test never
+    // writes to a program that may have ended.
+    const auto withValues = [](std::function<void()> then) {
+        return [then] {
+            int fds[2];
+            if (pipe(fds) == 0) {
+                (void)!write(fds[1], "1\n2\n", 4);
+                close(fds[1]);
+                dup2(fds[0], 0);
+                close(fds[0]);
+            }
+            then();
+        };
+    };
+    const auto closedIn = [] { close(0); };
+    const auto folderIn = [] {
+        const int fd = open("/", O_RDONLY);
+        dup2(fd, 0);
+        close(fd);
+    };
+    const std::string noSpace = "tallyvane-cli: write error: No space left on device\n";
+    struct TCase {
+        std::vector<std::string> Args;
+        std::function<void()> Arrange;
+        std::string Err;
+    };
+    const TCase cases[] = {
+        {{"1", "Meters", "Kilometers"}, devFull, noSpace},
+        {{"1", "Meters"}, devFull, noSpace},
+        {{"1e400", "Meters", "Kilometers"}, devFull, noSpace}, // 3 rather than 1
+        {{"--stdin", "Meters", "Kilometers"}, withValues(devFull), noSpace},
+        {{"--list"}, devFull, noSpace},
+        {{"--help"}, devFull, noSpace},
+        {{"--version"}, devFull, noSpace},
+        {{"1", "Meters", "Kilometers"},
+         closedOut,
+         "tallyvane-cli: write error: Bad file descriptor\n"},
+        {{"--list"}, brokenPipe, "tallyvane-cli: write error: Broken pipe\n"},
+        {{"--stdin", "Meters"},
+         withValues(brokenPipe),
+         "tallyvane-cli: write error: Broken pipe\n"},
+        {{"--stdin", "Meters", "Kilometers"},
+         closedIn,
+         "tallyvane-cli: read error: Bad file descriptor\n"},
+        {{"--stdin", "Meters"}, folderIn, "tallyvane-cli: read error: Is a directory\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args[0] + " ... with " + c.Err);
+        const TRun run = RunCli(c.Args, "", c.Arrange);
+        EXPECT_EQ(run.Err, c.Err);
+        EXPECT_EQ(run.Status, 3);
+    }
+    // An input that is simply empty is no error.
+    const TRun empty = RunCli({"--stdin", "Meters"}, "");
+    EXPECT_EQ(empty.Err, "");
+    EXPECT_EQ(empty.Status, 0);
 }
 
 TEST(Cli, ListShowsEveryFamilyAndUnitInWindowOrder) {

@@ -61,7 +61,8 @@ TEST(ReadNumber, AcceptedAndRefusedTexts) {
 }
 
 TEST(ReadNumber, ManyDigitsAndNarrowing) {
-    // 25 significant digits round at the 20th; the double is the nearest one.
+    // 25 significant digits: the accumulator rounds past 64 bits; the double is
+    // still the nearest one.
     EXPECT_EQ(static_cast<double>(*ReadNumber("3.141592653589793238462643", '.')),
               std::numbers::pi);
     EXPECT_EQ(*ReadNumber(std::string(4000, '0') + "7", '.'), 7);

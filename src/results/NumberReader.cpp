@@ -1,0 +1,418 @@
+// ReadNumber: a number text to the 80-bit extended format, rounded with
+// integers only, so that the value is the same whatever the FPU's modes and
+// whatever the C library's conversions do.
+
+#include "results/NumberText.h"
+
+#include <array>
+#include <bit>
+#include <cfloat>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+// The x87 80-bit format, little-endian: the 64-bit significand with its
+// explicit top bit, then the sign and the 15-bit exponent biased by 16383.
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381 &&
+                  sizeof(long double) >= 10 && std::endian::native == std::endian::little,
+              "values are read at 80-bit extended precision");
+
+namespace tv {
+
+namespace {
+
+__extension__ using TUint128 = unsigned __int128;
+
+constexpr int kSignificandBits = 64;
+// The extended format's smallest step, 2^-16445 (its subnormal unit), and the
+// largest exponent a normalised 64-bit significand may carry: S * 2^E < 2^16384.
+constexpr long long kMinExponent = -16445;
+constexpr long long kMaxExponent = 16384 - kSignificandBits;
+constexpr int kMaxSmallPower = 27; // 5^27 < 2^63
+constexpr double kLog2Of10 = 3.321928094887362;
+
+constexpr std::array<std::uint64_t, kMaxSmallPower + 1> kPowersOfFive = [] {
+    std::array<std::uint64_t, kMaxSmallPower + 1> powers{};
+    std::uint64_t p = 1;
+    for (auto& power : powers) {
+        power = p;
+        p *= 5;
+    }
+    return powers;
+}();
+
+// floor(2^(63 + b) / 5^n), b the bit length of 5^n: a 64-bit reciprocal.
+constexpr std::array<std::uint64_t, kMaxSmallPower + 1> kReciprocalsOfFive = [] {
+    std::array<std::uint64_t, kMaxSmallPower + 1> reciprocals{};
+    for (int n = 1; n <= kMaxSmallPower; ++n) {
+        const std::uint64_t power = kPowersOfFive[n];
+        reciprocals[n] =
+            static_cast<std::uint64_t>((TUint128{1} << (63 + std::bit_width(power))) / power);
+    }
+    return reciprocals;
+}();
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int BitLength(std::uint64_t v) {
+    return std::bit_width(v);
+}
+
+int BitLength(TUint128 v) {
+    const auto high = static_cast<std::uint64_t>(v >> 64);
+    return high != 0 ? 64 + BitLength(high) : BitLength(static_cast<std::uint64_t>(v));
+}
+
+// A positive value cut to a 64-bit significand: Significand * 2^Exponent plus
+// a rest below one unit of its last place. Guard: the rest is at least half a
+// unit; Sticky: the rest is neither 0 nor exactly half a unit.
+struct TTruncated {
+    std::uint64_t Significand = 0; // top bit set
+    long long Exponent = 0;
+    bool Guard = false;
+    bool Sticky = false;
+};
+
+// v * 2^exponent, v of more than 64 bits, with `sticky` standing for a rest
+// below v's last bit.
+TTruncated Truncate(TUint128 v, long long exponent, bool sticky) {
+    const int length = BitLength(v);
+    TTruncated t;
+    const int drop = length - kSignificandBits;
+    t.Significand = static_cast<std::uint64_t>(v >> drop);
+    t.Exponent = exponent + drop;
+    t.Guard = ((v >> (drop - 1)) & 1) != 0;
+    t.Sticky = sticky || (v & ((TUint128{1} << (drop - 1)) - 1)) != 0;
+    return t;
+}
+
+// Rounds half to even at the last kept bit; true when the significand carried
+// out (it is then 0 and the value is one unit past the top).
+bool RoundUp(std::uint64_t& significand, bool guard, bool sticky) {
+    if (guard && (sticky || (significand & 1) != 0)) {
+        return ++significand == 0;
+    }
+    return false;
+}
+
+// The decimal digits x = x * 10 + digit, each step rounded to a 64-bit
+// significand, halves to even. The value is Significand * 2^Exponent, always
+// an integer; the exponent is not bounded, so thousands of digits stay exact
+// up to that rounding.
+class TAccumulator {
+public:
+    void Add(unsigned digit) {
+        if (exponent_ == 0 && significand_ <= (UINT64_MAX - digit) / 10) {
+            significand_ = significand_ * 10 + digit;
+            return;
+        }
+        // Past 64 bits the kept bits lie at 2^(exponent + 3) and above, so a
+        // digit below 2^exponent only tells whether the rest is zero.
+        const int shift = exponent_ < 4 ? static_cast<int>(exponent_) : 4;
+        const unsigned low = exponent_ <= 4 ? digit : (digit != 0 ? 1 : 0);
+        const TUint128 exact = ((TUint128{significand_} * 10) << shift) + low;
+        TTruncated t = Truncate(exact, exponent_ - shift, false);
+        if (RoundUp(t.Significand, t.Guard, t.Sticky)) {
+            t.Significand = std::uint64_t{1} << 63;
+            ++t.Exponent;
+        }
+        significand_ = t.Significand;
+        exponent_ = t.Exponent;
+    }
+    std::uint64_t Significand() const { return significand_; }
+    long long Exponent() const { return exponent_; }
+
+private:
+    std::uint64_t significand_ = 0;
+    long long exponent_ = 0;
+};
+
+// ---- Big integers for the powers of five beyond 5^27 -----------------------
+
+using TBig = std::vector<std::uint32_t>; // little-endian 32-bit limbs
+
+void MultiplySmall(TBig& big, std::uint32_t factor) {
+    std::uint64_t carry = 0;
+    for (auto& limb : big) {
+        const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+        limb = static_cast<std::uint32_t>(product);
+        carry = product >> 32;
+    }
+    if (carry != 0) {
+        big.push_back(static_cast<std::uint32_t>(carry));
+    }
+}
+
+TBig FromUint64(std::uint64_t v) {
+    return {static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(v >> 32)};
+}
+
+void MultiplyByPowerOfFive(TBig& big, long long n) {
+    constexpr std::uint32_t kFiveToThe13 = 1220703125;
+    for (; n >= 13; n -= 13) {
+        MultiplySmall(big, kFiveToThe13);
+    }
+    MultiplySmall(big, static_cast<std::uint32_t>(kPowersOfFive[n]));
+}
+
+long long BitLength(const TBig& big) {
+    for (auto i = static_cast<long long>(big.size()) - 1; i >= 0; --i) {
+        if (big[i] != 0) {
+            return i * 32 + BitLength(std::uint64_t{big[i]});
+        }
+    }
+    return 0;
+}
+
+bool Bit(const TBig& big, long long index) {
+    return index >= 0 && ((big[index / 32] >> (index % 32)) & 1) != 0;
+}
+
+bool AnyBitBelow(const TBig& big, long long index) {
+    for (long long i = 0; i < index / 32; ++i) {
+        if (big[i] != 0) {
+            return true;
+        }
+    }
+    return index % 32 != 0 && (big[index / 32] & ((1u << (index % 32)) - 1)) != 0;
+}
+
+// big * 2^exponent, big != 0, cut to 64 bits.
+TTruncated Truncate(const TBig& big, long long exponent) {
+    const long long length = BitLength(big);
+    const long long drop = length - kSignificandBits; // > 0: big has more than 64 bits
+    TTruncated t;
+    for (int i = 0; i < kSignificandBits; ++i) {
+        t.Significand = (t.Significand << 1) | (Bit(big, length - 1 - i) ? 1 : 0);
+    }
+    t.Exponent = exponent + drop;
+    t.Guard = Bit(big, drop - 1);
+    t.Sticky = AnyBitBelow(big, drop - 1);
+    return t;
+}
+
+int Compare(const TBig& a, const TBig& b) {
+    const std::size_t size = a.size() > b.size() ? a.size() : b.size();
+    for (std::size_t i = size; i-- > 0;) {
+        const std::uint32_t x = i < a.size() ? a[i] : 0;
+        const std::uint32_t y = i < b.size() ? b[i] : 0;
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
+void Subtract(TBig& a, const TBig& b) { // a >= b
+    std::int64_t borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        std::int64_t d = std::int64_t{a[i]} - (i < b.size() ? b[i] : 0) - borrow;
+        borrow = d < 0 ? 1 : 0;
+        a[i] = static_cast<std::uint32_t>(d + (borrow << 32));
+    }
+}
+
+void ShiftLeft(TBig& big, long long bits) {
+    const long long limbs = bits / 32;
+    const int rest = static_cast<int>(bits % 32);
+    big.insert(big.begin(), static_cast<std::size_t>(limbs), 0);
+    if (rest != 0) {
+        std::uint32_t carry = 0;
+        for (auto& limb : big) {
+            const std::uint32_t next = limb >> (32 - rest);
+            limb = (limb << rest) | carry;
+            carry = next;
+        }
+        if (carry != 0) {
+            big.push_back(carry);
+        }
+    }
+}
+
+// ---- Scaling ---------------------------------------------------------------
+
+// m * 2^exponent * 5^n, n > 0.
+TTruncated MultiplyByFive(std::uint64_t m, long long exponent, long long n) {
+    if (n <= kMaxSmallPower) {
+        return Truncate(TUint128{m} * kPowersOfFive[n], exponent, false);
+    }
+    TBig product = FromUint64(m);
+    MultiplyByPowerOfFive(product, n);
+    return Truncate(product, exponent);
+}
+
+// m * 2^exponent / 5^n, n > 0, m with its top bit set. 5^n is odd, so the
+// quotient is never exactly half-way.
+TTruncated DivideByFive(std::uint64_t m, long long exponent, long long n) {
+    if (n <= kMaxSmallPower) {
+        const std::uint64_t divisor = kPowersOfFive[n];
+        const int shift = BitLength(divisor) + 1; // the quotient lies in (2^64, 2^66)
+        const TUint128 dividend = TUint128{m} << shift;
+        // m * reciprocal / 2^62 falls short of the quotient by less than 4.
+        TUint128 quotient = (TUint128{m} * kReciprocalsOfFive[n]) >> 62;
+        TUint128 rest = dividend - quotient * divisor;
+        while (rest >= divisor) {
+            rest -= divisor;
+            ++quotient;
+        }
+        return Truncate(quotient, exponent - shift, rest != 0);
+    }
+    TBig divisor{1};
+    MultiplyByPowerOfFive(divisor, n);
+    const long long length = BitLength(divisor); // > 65 since 5^28 > 2^65
+    // The quotient of m * 2^(length + 1) by the divisor lies in (2^64, 2^66):
+    // restoring division over its 66 bits, starting from m * 2^(length - 65),
+    // which is below the divisor.
+    TBig rest = FromUint64(m);
+    ShiftLeft(rest, length - 65);
+    TUint128 quotient = 0;
+    for (int i = 0; i < 66; ++i) {
+        ShiftLeft(rest, 1);
+        quotient <<= 1;
+        if (Compare(rest, divisor) >= 0) {
+            Subtract(rest, divisor);
+            quotient |= 1;
+        }
+    }
+    return Truncate(quotient, exponent - length - 1, BitLength(rest) != 0);
+}
+
+// An extended value as its bits: the significand with its explicit top bit,
+// and the sign and biased exponent. The exponent field of infinity marks a
+// magnitude beyond the range.
+struct TExtendedBits {
+    std::uint64_t Significand = 0;
+    std::uint16_t SignAndExponent = 0;
+};
+
+constexpr std::uint16_t kBeyondRange = 0x7FFF;
+constexpr std::uint16_t kSignBit = 0x8000;
+
+// Rounds once to the extended format, subnormals included.
+TExtendedBits RoundToExtended(TTruncated t) {
+    if (t.Exponent < kMinExponent) {
+        const long long drop = kMinExponent - t.Exponent;
+        if (drop > kSignificandBits) {
+            return {}; // below half the smallest step
+        }
+        const std::uint64_t dropped = drop == kSignificandBits
+                                          ? t.Significand
+                                          : t.Significand & ((std::uint64_t{1} << drop) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (drop - 1);
+        t.Sticky = t.Sticky || t.Guard || (dropped & (half - 1)) != 0;
+        t.Guard = (dropped & half) != 0;
+        t.Significand = drop == kSignificandBits ? 0 : t.Significand >> drop;
+        t.Exponent = kMinExponent;
+    }
+    if (RoundUp(t.Significand, t.Guard, t.Sticky)) {
+        t.Significand = std::uint64_t{1} << 63;
+        ++t.Exponent;
+    }
+    if (t.Exponent > kMaxExponent) {
+        return {0, kBeyondRange};
+    }
+    // A subnormal (top bit clear, at the smallest exponent) has the field 0.
+    const bool normal = (t.Significand >> 63) != 0;
+    return {t.Significand, static_cast<std::uint16_t>(normal ? t.Exponent - kMinExponent + 1 : 0)};
+}
+
+// m * 2^exponent * 10^scale rounded once to the extended format, m != 0.
+TExtendedBits ScaleExactly(std::uint64_t m, long long exponent, long long scale) {
+    const int leading = kSignificandBits - BitLength(m);
+    m <<= leading;
+    exponent -= leading;
+    // The value lies in [2^low, 2^(low + 1)) give or take the error of the
+    // logarithm; far outside the range it needs no exact arithmetic.
+    const double low = static_cast<double>(exponent) + 63 + static_cast<double>(scale) * kLog2Of10;
+    if (low > 16384 + 2) {
+        return {0, kBeyondRange};
+    }
+    if (low < static_cast<double>(kMinExponent) - 4) {
+        return {};
+    }
+    TTruncated t;
+    if (scale == 0) {
+        t.Significand = m;
+        t.Exponent = exponent;
+    } else if (scale > 0) {
+        t = MultiplyByFive(m, exponent + scale, scale);
+    } else {
+        t = DivideByFive(m, exponent + scale, -scale);
+    }
+    return RoundToExtended(t);
+}
+
+// The bits written directly into a long double, so no FPU mode plays a part.
+long double FromBits(TExtendedBits bits) {
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &bits.Significand, sizeof bits.Significand);
+    std::memcpy(bytes + sizeof bits.Significand, &bits.SignAndExponent,
+                sizeof bits.SignAndExponent);
+    long double value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+} // namespace
+
+std::optional<long double> ReadNumber(std::string_view text, char decimalSeparator) {
+    std::size_t pos = 0;
+    const std::size_t size = text.size();
+    while (pos < size && text[pos] == ' ') {
+        ++pos;
+    }
+    bool negative = false;
+    if (pos < size && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    TAccumulator digits;
+    long long scale = 0;
+    const std::size_t mantissaStart = pos;
+    for (; pos < size && IsDigit(text[pos]); ++pos) {
+        digits.Add(static_cast<unsigned>(text[pos] - '0'));
+    }
+    if (pos < size && text[pos] == decimalSeparator) {
+        for (++pos; pos < size && IsDigit(text[pos]); ++pos) {
+            digits.Add(static_cast<unsigned>(text[pos] - '0'));
+            --scale;
+        }
+    }
+    if (pos == mantissaStart) {
+        return std::nullopt;
+    }
+    if (pos < size && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        bool negativeExponent = false;
+        if (pos < size && (text[pos] == '+' || text[pos] == '-')) {
+            negativeExponent = text[pos] == '-';
+            ++pos;
+        }
+        int exponent = 0;
+        for (; pos < size && IsDigit(text[pos]) && exponent < 500; ++pos) {
+            exponent = exponent * 10 + (text[pos] - '0');
+        }
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    while (pos < size && text[pos] == ' ') {
+        ++pos;
+    }
+    if (pos != size) {
+        return std::nullopt;
+    }
+    TExtendedBits bits;
+    if (digits.Significand() != 0) {
+        bits = ScaleExactly(digits.Significand(), digits.Exponent(), scale);
+        if (bits.SignAndExponent == kBeyondRange) {
+            return std::nullopt;
+        }
+    }
+    if (negative) {
+        bits.SignAndExponent |= kSignBit; // the sign comes last; "-0" is -0
+    }
+    return FromBits(bits);
+}
+
+} // namespace tv
