@@ -18,6 +18,7 @@
 #     share/man/man1/tallyvane.1.gz, tallyvane-cli.1.gz
 #     share/bash-completion/completions/tallyvane-cli
 #     share/doc/tallyvane-pro/copyright, changelog.Debian.gz
+#     share/lintian/overrides/tallyvane-pro
 #
 # The package's dependencies come from the programs' shared libraries
 # (dpkg-shlibdeps, package dpkg-dev), plus the fonts the window draws with
@@ -78,6 +79,17 @@ add_custom_target(tallyvane_deb_files ALL DEPENDS ${_compressed})
 install(FILES ${_staging}/tallyvane.1.gz ${_staging}/tallyvane-cli.1.gz DESTINATION share/man/man1)
 install(FILES ${_packaging}/copyright ${_staging}/changelog.Debian.gz
     DESTINATION share/doc/tallyvane-pro)
+install(FILES ${_packaging}/lintian-overrides DESTINATION share/lintian/overrides RENAME tallyvane-pro)
+
+# Stripped as dh_strip does it: the symbols, and the .comment and .note
+# sections that name the compiler.
+install(CODE "
+    foreach(program tallyvane tallyvane-cli)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+            --strip-unneeded \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TALLYVANE_APP_FOLDER}/\${program}\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tallyvane-pro)
@@ -105,7 +117,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.kelbrook.com/tallyvane-pro)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)
