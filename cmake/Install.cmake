@@ -14,15 +14,29 @@
 #
 #     cmake --install build --prefix "$HOME/Apps/Tallyvane Pro"
 #     cmake --install build --prefix "$HOME/Apps/Tallyvane Pro" --component shortcut
+#
+# With TALLYVANE_DEB_LAYOUT the same rules lay out the Debian package instead
+# (prefix /usr): the application folder is lib/tallyvane-pro, without icons but
+# with the marker file "package-managed" (upkeep/PackageManaged.h), which tells
+# the program that the package manager owns it; cmake/DebianPackage.cmake adds
+# the links in bin/, the desktop entry, the theme icons and the rest.
 
 option(TALLYVANE_INSTALL_SHORTCUT "Install the desktop entry into the user's Programs folder" OFF)
 
 set(TALLYVANE_ICON_SIZES 16 24 32 48)
-set(_installed "icons/")
-foreach(size ${TALLYVANE_ICON_SIZES})
-    install(FILES ${PROJECT_SOURCE_DIR}/src/window/icons/tallyvane-${size}.png DESTINATION icons)
-    list(APPEND _installed "icons/tallyvane-${size}.png")
-endforeach()
+if(TALLYVANE_DEB_LAYOUT)
+    # Keep the name in step with kPackageMarkerName in upkeep/PackageManaged.h.
+    file(WRITE ${PROJECT_BINARY_DIR}/package-managed
+        "Installed by the Debian package tallyvane-pro; remove it with: sudo apt remove tallyvane-pro\n")
+    install(FILES ${PROJECT_BINARY_DIR}/package-managed DESTINATION ${TALLYVANE_APP_FOLDER})
+    set(_installed package-managed)
+else()
+    set(_installed "icons/")
+    foreach(size ${TALLYVANE_ICON_SIZES})
+        install(FILES ${PROJECT_SOURCE_DIR}/src/window/icons/tallyvane-${size}.png DESTINATION icons)
+        list(APPEND _installed "icons/tallyvane-${size}.png")
+    endforeach()
+endif()
 list(APPEND _installed tallyvane-cli)
 if(TALLYVANE_WINDOW)
     list(APPEND _installed tallyvane)
@@ -38,9 +52,9 @@ else()
 endif()
 list(JOIN _installed "${_newline}" _list)
 file(WRITE ${PROJECT_BINARY_DIR}/install.txt "${_list}${_newline}")
-install(FILES ${PROJECT_BINARY_DIR}/install.txt DESTINATION .)
+install(FILES ${PROJECT_BINARY_DIR}/install.txt DESTINATION ${TALLYVANE_APP_FOLDER})
 
-if(UNIX)
+if(UNIX AND NOT TALLYVANE_DEB_LAYOUT)
     set(_shortcut [[
         set(programs "$ENV{XDG_DATA_HOME}")
         if(programs STREQUAL "")
@@ -67,4 +81,8 @@ StartupWMClass=tallyvane
     if(TALLYVANE_INSTALL_SHORTCUT)
         install(CODE "${_shortcut}")
     endif()
+endif()
+
+if(TALLYVANE_DEB_LAYOUT)
+    include(${CMAKE_CURRENT_LIST_DIR}/DebianPackage.cmake)
 endif()

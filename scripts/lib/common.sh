@@ -11,6 +11,9 @@ PACKAGES_BUILD=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbe
 PACKAGES_DISPLAY=(xvfb xauth imagemagick xdotool)
 # Fuzzing, the Windows build under Wine, and the batch comparison.
 PACKAGES_TEST=(clang libclang-rt-14-dev g++-mingw-w64-x86-64 googletest wine wine64 units time bc)
+# Building the Debian package (dpkg-shlibdeps for its dependencies) and checking it: lintian,
+# the AppStream and desktop-entry validators, groff and man for the manual pages.
+PACKAGES_DEB=(dpkg-dev lintian appstream desktop-file-utils groff-base man-db)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

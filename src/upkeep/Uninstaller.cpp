@@ -8,6 +8,7 @@
 #include "platform/PlatformErrors.h"
 #include "platform/Registry.h"
 #include "upkeep/AppFunctions.h"
+#include "upkeep/PackageManaged.h"
 #include "upkeep/RegistryReset.h"
 
 #include <algorithm>
@@ -144,6 +145,9 @@ std::vector<std::string> SplitInstallList(std::string_view text) {
 }
 
 void RegisterUninstallEntry(const TInstallation& installation) {
+    if (IsPackageManaged(installation.ExecutablePath)) {
+        return; // the package manager lists it
+    }
     if (!installation.DevelopmentPrefix.empty() &&
         StartsWithText(installation.DevelopmentPrefix, installation.ExecutablePath)) {
         return;
@@ -159,6 +163,10 @@ void RegisterUninstallEntry(const TInstallation& installation) {
 }
 
 void RunUninstallCommand(const TInstallation& installation) {
+    if (IsPackageManaged(installation.ExecutablePath)) {
+        ShowPackageManagedNotice();
+        return;
+    }
     if (ConfirmYesNo("Are you sure to remove " + std::string(kProductTitle) + "?")) {
         ResetRegistryEntries();
         RunUninstall(installation);

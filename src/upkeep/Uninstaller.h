@@ -45,7 +45,9 @@ inline constexpr std::string_view kDeleteFileValue = "Delete Tallyvane Pro file 
 void RegisterUninstallEntry(const TInstallation& installation);
 
 // Asks "Are you sure to remove Tallyvane Pro?"; on Yes resets the registry
-// entries and runs RunUninstall.
+// entries and runs RunUninstall. A package-managed copy (upkeep/PackageManaged.h)
+// is neither registered nor uninstalled: both leave everything as it is, and
+// the uninstall command only says how to remove the package.
 void RunUninstallCommand(const TInstallation& installation);
 
 void RunUninstall(const TInstallation& installation);

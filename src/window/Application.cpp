@@ -16,8 +16,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     InitWindowResources();
     InstallFontSubstitutions();
     setWindowIcon(ProgramIcon());
-    // Ties the windows to tallyvane.desktop (name and icon in task bars).
-    setDesktopFileName("tallyvane");
+    // Ties the windows to the desktop entry com.kelbrook.TallyvanePro.desktop
+    // that the Debian package installs (name and icon in task bars).
+    setDesktopFileName("com.kelbrook.TallyvanePro");
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
