@@ -8,6 +8,7 @@
 // Functions that report failure with `false` leave the system's error code
 // for LastErrorCode(), as errno and GetLastError() do.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,17 @@ std::string ExecutablePath();
 bool FileExists(const std::string& path);
 // True when `path` names a folder (following links).
 bool FolderExists(const std::string& path);
+
+enum class TPathKind {
+    Missing,
+    File,   // anything but a folder or a link
+    Folder, // a folder of its own
+    Link,   // a symbolic link or a junction, whatever it points at
+};
+
+// What `path` names, without following a link at its last step: a link is a
+// Link even when it points at a folder or at nothing.
+TPathKind PathKind(const std::string& path);
 
 // Creates the folder `path` and every missing folder above it, outermost
 // first. True when the folder exists afterwards.
@@ -67,10 +79,18 @@ std::string ShortPathName(const std::string& path);
 // Windows). Failures are not reported.
 void OpenInShell(TWindowHandle owner, const std::string& target, const std::string& parameters);
 
-// The whole content of a file. Other programs may read the file meanwhile but
-// not write it (on Windows). Throws EFileOpenError:
+// What ReadWholeFile reads at most unless told otherwise: 64 MiB.
+inline constexpr std::size_t kMaxWholeFileBytes = std::size_t{64} << 20;
+
+// The whole content of a file: every reader of the program goes through this.
+// Only a regular file, or a link to one, is read, and only when it holds at
+// most `maxBytes` bytes; anything else (a folder, a pipe, a device) is refused
+// at once, never waited for nor read without end. Other programs may read the
+// file meanwhile but not write it (on Windows). Throws EFileOpenError:
 //     Cannot open file "<path>". <system text>
-std::string ReadWholeFile(const std::string& path);
+// and, for a file larger than `maxBytes`, EFileTooLargeError (one of them):
+//     Cannot open file "<path>". File too large
+std::string ReadWholeFile(const std::string& path, std::size_t maxBytes = kMaxWholeFileBytes);
 
 // Replaces the content of `path` with `bytes`, creating the file when it is
 // missing. The bytes go to a temporary file in the same folder, are flushed

@@ -17,6 +17,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file held more bytes than its reader takes:
+//     Cannot open file "/home/ann/notes.txt". File too large
+class EFileTooLargeError : public EFileOpenError {
+public:
+    using EFileOpenError::EFileOpenError;
+};
+
 // A file could not be created or replaced:
 //     Cannot create file "/home/ann/notes.txt". Permission denied
 class EFileCreateError : public std::runtime_error {

@@ -30,6 +30,16 @@ void ShellOpen(platform::TWindowHandle owner, const std::string& target,
 }
 
 void DeleteTree(const std::string& folder) {
+    if (platform::PathKind(folder) == platform::TPathKind::Link) {
+        // Never entered: the link goes, what it points at stays.
+        if (!platform::RemoveFile(folder)) {
+            const int error = platform::LastErrorCode();
+            throw platform::EInOutError("Cannot remove folder \"" + folder + "\". " +
+                                            platform::SystemErrorText(error),
+                                        error);
+        }
+        return;
+    }
     const auto entries = platform::ListFolder(folder);
     for (const platform::TFolderEntry& entry :
          entries.value_or(std::vector<platform::TFolderEntry>{})) {

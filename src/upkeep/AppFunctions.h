@@ -23,7 +23,8 @@ void ShellOpen(platform::TWindowHandle owner, const std::string& target,
 // it, hidden and read-only entries included: each subfolder is emptied and
 // removed before the next entry. A file that cannot be deleted brings up the
 // warning "Cannot delete <path>" with Retry (try again) and Ignore (leave it
-// and go on). Links to folders are removed, never followed. Finally the folder
+// and go on). Links to folders are removed, never followed, and so is `folder`
+// itself when it is a link. Finally the folder
 // itself is removed; when that fails (it is missing, or an ignored file is
 // still in it) platform::EInOutError leaves DeleteTree at once, from any
 // depth, and whatever was not yet taken stays.

@@ -22,6 +22,9 @@ using platform::TKeyOpen;
 using platform::TRegistryKey;
 
 const std::string kDeleteCommand = "command.com /c del ";
+// An install list names the program's files, a few lines; a larger file is
+// taken as missing.
+constexpr std::size_t kMaxInstallListBytes = std::size_t{4} << 20;
 
 std::string Separator() {
     return std::string(1, platform::PathSeparator());
@@ -78,27 +81,52 @@ bool IsFolderEntry(const std::string& entry) {
     return EndsWithText(Separator(), entry);
 }
 
+// Whether `entry` leads to a place inside `folder`: it stays inside by its
+// text (IsInstallEntryInside), and no step of it but the last is a link, so
+// that nothing is ever reached through a link. A link at the last step is
+// the entry itself, removed as a link.
+bool IsEntryReachable(const std::string& folder, std::string_view entry) {
+    if (!IsInstallEntryInside(entry)) {
+        return false;
+    }
+    const char separators[] = {platform::PathSeparator(), '/', '\0'};
+    for (auto step = entry.find_first_of(separators); step != std::string_view::npos;
+         step = entry.find_first_of(separators, step + 1)) {
+        if (platform::PathKind(folder + std::string(entry.substr(0, step))) ==
+            platform::TPathKind::Link) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Deletes the listed files and empty folders; returns the entries that could
-// not be removed, sorted ignoring letter case.
+// not be removed, sorted ignoring letter case. A listed link is removed as a
+// link and never scheduled, as a deletion at the next start would follow it.
 std::vector<std::string> RemoveListedEntries(const std::vector<std::string>& entries,
                                              const std::string& folder,
                                              const std::string& executableName) {
     std::vector<std::string> leftovers;
     for (const std::string& entry : entries) {
-        if (IsFolderEntry(entry) || !IsInstallEntryInside(entry) ||
+        if (IsFolderEntry(entry) || !IsEntryReachable(folder, entry) ||
             SameText(entry, executableName)) {
             continue;
         }
-        if (platform::FileExists(folder + entry) && !platform::RemoveFile(folder + entry)) {
+        const platform::TPathKind kind = platform::PathKind(folder + entry);
+        if (kind == platform::TPathKind::Link) {
+            platform::RemoveFile(folder + entry);
+        } else if (kind == platform::TPathKind::File && !platform::RemoveFile(folder + entry)) {
             leftovers.push_back(entry);
         }
     }
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (!IsFolderEntry(*it) || !IsInstallEntryInside(*it)) {
+        if (!IsFolderEntry(*it) || !IsEntryReachable(folder, StripTrailingSlash(*it))) {
             continue;
         }
         const std::string path = folder + StripTrailingSlash(*it);
-        if (IsDirEmpty(path) && !platform::RemoveFolder(path)) {
+        if (platform::PathKind(path) == platform::TPathKind::Link) {
+            platform::RemoveFile(path);
+        } else if (IsDirEmpty(path) && !platform::RemoveFolder(path)) {
             leftovers.push_back(*it);
         }
     }
@@ -178,7 +206,7 @@ void RunUninstall(const TInstallation& installation) {
     const std::string folder(FolderPart(installation.ExecutablePath));
     std::string list;
     try {
-        list = platform::ReadWholeFile(folder + "install.txt");
+        list = platform::ReadWholeFile(folder + "install.txt", kMaxInstallListBytes);
     } catch (...) {
         platform::InformationBox(
             "Can't find install.txt\r\n\r\nYou need to delete the files manually");

@@ -16,10 +16,12 @@
 // and the running executable itself, is scheduled through those RunOnce values
 // ("command.com /c del <short path>"); then the entry is deleted.
 //
-// Two safety rules go beyond a plain reading of the install list: an entry
-// that is absolute, names a drive, or climbs out of the program's folder with
-// ".." is never deleted nor scheduled, and a shell folder that is unknown
-// (empty) is never used, so nothing is ever removed at the root of the disk.
+// Safety rules go beyond a plain reading of the install list: an entry that
+// is absolute, names a drive, climbs out of the program's folder with "..", or
+// passes through a link (a symbolic link or a junction) is never deleted nor
+// scheduled; an entry that is itself a link is removed as a link, never
+// entered nor scheduled; and a shell folder that is unknown (empty) is never
+// used, so nothing is ever removed at the root of the disk.
 
 #include <string>
 #include <string_view>

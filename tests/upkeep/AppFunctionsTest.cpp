@@ -8,6 +8,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestSystem.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -110,20 +111,36 @@ TEST_F(DeleteTreeResisting, RetryAfterTheCauseIsGoneDeletesEverything) {
 }
 
 TEST(DeleteTree, ALinkToAFolderIsRemovedNotFollowed) {
-    TTestFolder folder;
-    platform::MakeFolders(folder.Path("outside"));
-    folder.Write(Join("outside", {"keep.txt"}), "keep");
-    platform::MakeFolders(folder.Path("tree"));
-    std::error_code error;
-    std::filesystem::create_directory_symlink(folder.Path("outside"),
-                                              Join(folder.Path("tree"), {"link"}), error);
-    if (error) {
-        GTEST_SKIP() << "no folder links here: " << error.message();
+    struct TCase {
+        const char* Name;
+        const char* Link; // where the link to "outside" is made
+        const char* Tree; // what DeleteTree is given
+    };
+    const TCase cases[] = {
+        {"a link inside the tree", "tree\x01link", "tree"},
+        {"the tree itself a link", "tree", "tree"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTestFolder folder;
+        platform::MakeFolders(folder.Path("outside"));
+        folder.Write(Join("outside", {"keep.txt"}), "keep");
+        std::string link = c.Link;
+        std::replace(link.begin(), link.end(), '\x01', kSep);
+        if (link != c.Tree) {
+            platform::MakeFolders(folder.Path(c.Tree));
+        }
+        std::error_code error;
+        std::filesystem::create_directory_symlink(folder.Path("outside"), folder.Path(link), error);
+        if (error) {
+            GTEST_SKIP() << "no folder links here: " << error.message();
+        }
+        TScriptedDialogs dialogs;
+        DeleteTree(folder.Path(c.Tree));
+        EXPECT_EQ(platform::PathKind(folder.Path(c.Tree)), platform::TPathKind::Missing);
+        EXPECT_EQ(folder.Read(Join("outside", {"keep.txt"})), "keep");
+        EXPECT_TRUE(dialogs.Shown().empty());
     }
-    TScriptedDialogs dialogs;
-    DeleteTree(folder.Path("tree"));
-    EXPECT_FALSE(platform::FolderExists(folder.Path("tree")));
-    EXPECT_EQ(folder.Read(Join("outside", {"keep.txt"})), "keep");
 }
 
 TEST(IsDirEmpty, CountsEveryEntryAndTakesAMissingFolderAsEmpty) {

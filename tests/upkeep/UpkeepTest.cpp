@@ -10,6 +10,9 @@
 #include "upkeep/RegistryReset.h"
 #include "upkeep/Uninstaller.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -225,6 +228,98 @@ TEST_F(UpkeepTest, InstallListEntriesOutsideTheProgramFolderAreNeverTouched) {
     const std::string entries[] = {"a.txt", "sub" + kSep + "b.txt", "dir" + kSep, "..file", "a..b"};
     for (const auto& entry : entries) {
         EXPECT_TRUE(IsInstallEntryInside(entry)) << entry;
+    }
+}
+
+// A checksum of every path and byte below `folder` (links not followed).
+std::uint64_t TreeChecksum(const std::string& folder) {
+    std::vector<std::string> items;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::string item = std::filesystem::relative(entry.path(), folder).string();
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            item += '\0' + std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        items.push_back(item);
+    }
+    std::sort(items.begin(), items.end());
+    std::uint64_t hash = 14695981039346656037u; // FNV-1a
+    for (const std::string& item : items) {
+        for (const char c : item + '\n') {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+        }
+    }
+    return hash;
+}
+
+// Install lists that lead out of the program's folder through links, "..",
+// absolute paths or drive names delete nothing outside and schedule nothing;
+// a listed link is removed as a link. The decoy folder outside holds files,
+// a folder with a file, and an empty folder.
+TEST_F(UpkeepTest, NoInstallListEntryReachesOutsideTheProgramFolder) {
+    const std::string decoy = folder.Path("decoy");
+    platform::MakeFolders(decoy + kSep + "sub");
+    platform::MakeFolders(decoy + kSep + "empty");
+    folder.Write("decoy" + kSep + "precious.txt", "precious");
+    folder.Write("decoy" + kSep + "sub" + kSep + "inner.txt", "inner");
+    const std::uint64_t checksum = TreeChecksum(decoy);
+    const std::string up = ".." + kSep;
+    struct TCase {
+        const char* Name;
+        std::vector<std::string> Entries;
+        std::vector<std::string> LinksGone; // in the program's folder
+    };
+    const TCase cases[] = {
+        {"a file through a linked folder", {"data" + kSep + "precious.txt"}, {}},
+        {"folders through a linked folder",
+         {"data" + kSep + "sub" + kSep, "data" + kSep + "sub" + kSep + "inner.txt",
+          "data" + kSep + "empty" + kSep},
+         {}},
+        {"a link deeper down",
+         {"real" + kSep + "up" + kSep + "precious.txt",
+          "real" + kSep + "up" + kSep + "empty" + kSep},
+         {}},
+        {"a linked folder listed as a folder", {"data" + kSep}, {"data"}},
+        {"a linked folder listed as a file", {"data"}, {"data"}},
+        {"a linked file", {"linked.txt"}, {"linked.txt"}},
+        {"climbing out",
+         {up + "decoy" + kSep + "precious.txt",
+          "real" + kSep + up + up + "decoy" + kSep + "empty" + kSep},
+         {}},
+        {"absolute paths", {decoy + kSep + "precious.txt", decoy + kSep + "empty" + kSep}, {}},
+        {"drive names",
+         {"C:" + decoy + kSep + "precious.txt", "C:precious.txt", "c:" + kSep + "empty" + kSep},
+         {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::error_code error;
+        std::filesystem::remove_all(folder.Path("app"), error);
+        platform::MakeFolders(App + "real");
+        folder.Write("app" + kSep + "tallyvane.exe", "program");
+        std::filesystem::create_directory_symlink(decoy, App + "data", error);
+        std::filesystem::create_directory_symlink(decoy, App + "real" + kSep + "up", error);
+        std::filesystem::create_symlink(decoy + kSep + "precious.txt", App + "linked.txt", error);
+        if (error) {
+            GTEST_SKIP() << "no links here: " << error.message();
+        }
+        std::string list;
+        for (const std::string& entry : c.Entries) {
+            list += entry + "\r\n";
+        }
+        folder.Write("app" + kSep + "install.txt", list);
+
+        RunUninstall(Installed);
+
+        EXPECT_EQ(TreeChecksum(decoy), checksum);
+        EXPECT_EQ(RunOnce().size(), 1u); // the program only
+        for (const char* link : {"data", "linked.txt"}) {
+            const bool gone =
+                std::find(c.LinksGone.begin(), c.LinksGone.end(), link) != c.LinksGone.end();
+            EXPECT_EQ(platform::PathKind(App + link),
+                      gone ? platform::TPathKind::Missing : platform::TPathKind::Link)
+                << link;
+        }
     }
 }
 

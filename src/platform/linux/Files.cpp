@@ -67,6 +67,17 @@ bool FolderExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+TPathKind PathKind(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        return TPathKind::Missing;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        return TPathKind::Link;
+    }
+    return S_ISDIR(st.st_mode) ? TPathKind::Folder : TPathKind::File;
+}
+
 bool MakeFolders(const std::string& path) {
     if (path.empty()) {
         errno = ENOENT;
@@ -140,10 +151,16 @@ void OpenInShell(TWindowHandle, const std::string& target, const std::string&) {
     }
 }
 
-std::string ReadWholeFile(const std::string& path) {
+std::string ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     std::string bytes;
-    if (!linux_fs::ReadFileBytes(path, bytes)) {
-        throw EFileOpenError("Cannot open file " + Quoted(path) + ". " + SystemErrorText(errno));
+    if (!linux_fs::ReadFileBytes(path, bytes, maxBytes)) {
+        const int error = errno;
+        const std::string message =
+            "Cannot open file " + Quoted(path) + ". " + SystemErrorText(error);
+        if (error == EFBIG) {
+            throw EFileTooLargeError(message);
+        }
+        throw EFileOpenError(message);
     }
     return bytes;
 }

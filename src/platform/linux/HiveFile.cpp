@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <unordered_map>
 
 namespace tv::platform::hive {
 
@@ -81,10 +83,23 @@ std::optional<std::string> ParseHexBytes(std::string_view s) {
     return bytes;
 }
 
-// Text of a hex(1) / hex(2) value: up to the first NUL.
-std::string TextFromUtf16(std::string_view bytes) {
-    std::string text = Utf16LeToUtf8(bytes);
-    return text.substr(0, text.find('\0'));
+std::string UpToNul(std::string text) {
+    text.resize(std::min(text.size(), text.find('\0')));
+    return text;
+}
+
+// The stored form of a string value's text: UTF-16LE with a closing NUL.
+std::string Utf16WithNul(std::string_view text) {
+    return Utf8ToUtf16Le(text) + std::string(2, '\0');
+}
+
+// A string value stored as `bytes` (UTF-16LE): its text up to the first NUL,
+// and the bytes themselves when the text alone would not give them back.
+void SetStoredString(TValue& value, std::string bytes) {
+    value.Text = UpToNul(Utf16LeToUtf8(bytes));
+    if (bytes != Utf16WithNul(value.Text)) {
+        value.Bytes = std::move(bytes);
+    }
 }
 
 bool ParseData(std::string_view data, TValue& value) {
@@ -94,7 +109,11 @@ bool ParseData(std::string_view data, TValue& value) {
             return false;
         }
         value.Kind = kString;
-        value.Text = std::move(*text);
+        if (text->find('\0') != std::string::npos) {
+            SetStoredString(value, Utf16WithNul(*text)); // kept whole
+        } else {
+            value.Text = std::move(*text);
+        }
         return true;
     }
     if (data.starts_with("dword:")) {
@@ -126,7 +145,7 @@ bool ParseData(std::string_view data, TValue& value) {
     }
     value.Kind = kind;
     if (kind == kString || kind == kExpandString) {
-        value.Text = TextFromUtf16(*bytes);
+        SetStoredString(value, std::move(*bytes));
     } else if (kind == kDword && bytes->size() == 4) {
         value.Number = 0;
         for (int i = 3; i >= 0; --i) {
@@ -139,70 +158,195 @@ bool ParseData(std::string_view data, TValue& value) {
     return true;
 }
 
-bool ParseValueLine(std::string_view line, TKey& key) {
+// A value line: "name"=data or @=data.
+std::optional<TValue> ParseValueLine(std::string_view line) {
     TValue value;
     if (line.starts_with('@')) {
         line.remove_prefix(1);
     } else if (line.starts_with('"')) {
         auto name = ParseQuoted(line);
         if (!name) {
-            return false;
+            return std::nullopt;
         }
         value.Name = std::move(*name);
     } else {
-        return false;
+        return std::nullopt;
     }
     line = TrimBlanks(line);
-    if (!line.starts_with('=')) {
-        return false;
+    if (!line.starts_with('=') || !ParseData(TrimBlanks(line.substr(1)), value)) {
+        return std::nullopt;
     }
-    if (!ParseData(TrimBlanks(line.substr(1)), value)) {
-        return false;
-    }
-    if (TValue* old = FindValue(key, value.Name)) {
-        *old = std::move(value); // the last of the same name counts, as on import
-    } else {
-        key.Values.push_back(std::move(value));
-    }
-    return true;
+    return value;
 }
 
-// "[HKEY_CURRENT_USER\a\b]" -> the key a\b, created in `root`.
-TKey* ParseSectionLine(std::string_view line, TKey& root, std::string_view rootName) {
-    if (!line.ends_with(']') || line.starts_with("[-")) {
-        return nullptr; // deletions belong to imports, not to a hive
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) {
+        c = FoldCase(c);
     }
-    const auto inner = line.substr(1, line.size() - 2);
-    const auto slash = inner.find('\\');
-    if (!SameName(inner.substr(0, slash), rootName)) {
-        return nullptr;
-    }
-    if (slash == std::string_view::npos) {
-        return &root;
-    }
-    const auto path = SplitKeyPath(inner.substr(slash + 1));
-    return path && !path->empty() ? &FindOrAddKey(root, *path) : nullptr;
+    return folded;
 }
 
-// The lines of `text` with hex continuations ("...,\" + next line) joined.
-std::vector<std::string> LogicalLines(std::string_view text) {
-    std::vector<std::string> lines;
+// A hive as it is being read. Keys are held in one list in the order they
+// were made, each with its parent's place; the tree is put together at the
+// end. A key with many subkeys or values gets an index of their folded names,
+// so that reading takes time in proportion to the text.
+class THiveReader {
+public:
+    explicit THiveReader(std::string_view rootName) : rootName_(rootName) { nodes_.emplace_back(); }
+
+    // One line after the header; false when the text is damaged.
+    bool Take(std::string_view line) {
+        if (line.empty() || line.starts_with(';')) {
+            return true;
+        }
+        if (line.starts_with('[')) {
+            return Section(line);
+        }
+        auto value = current_ == kNone ? std::optional<TValue>() : ParseValueLine(line);
+        if (!value) {
+            return false;
+        }
+        AddValue(nodes_[current_], std::move(*value));
+        return true;
+    }
+
+    TKey Finish() {
+        // Children come after their parent, so that going backwards every key
+        // is complete before it moves into its parent.
+        for (std::size_t i = nodes_.size(); i-- > 1;) {
+            TNode& node = nodes_[i];
+            std::reverse(node.Key.Keys.begin(), node.Key.Keys.end());
+            TNode& parent = nodes_[node.Parent];
+            if (parent.Key.Keys.empty()) {
+                parent.Key.Keys.reserve(parent.Children.size());
+            }
+            parent.Key.Keys.push_back(std::move(node.Key));
+            node = TNode{};
+        }
+        TKey& root = nodes_[0].Key;
+        std::reverse(root.Keys.begin(), root.Keys.end());
+        return std::move(root);
+    }
+
+private:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+    static constexpr std::size_t kUnindexed = 8; // looked through one by one
+
+    using TIndex = std::unordered_map<std::string, std::uint32_t>;
+    struct TNode {
+        TKey Key;
+        std::uint32_t Parent = 0;
+        std::vector<std::uint32_t> Children;
+        std::unique_ptr<TIndex> ChildIndex; // folded name -> place in nodes_
+        std::unique_ptr<TIndex> ValueIndex; // folded name -> place in Key.Values
+    };
+
+    // "[HKEY_CURRENT_USER\a\b]": the key a\b becomes the current one.
+    bool Section(std::string_view line) {
+        if (!line.ends_with(']') || line.starts_with("[-")) {
+            return false; // deletions belong to imports, not to a hive
+        }
+        const auto inner = line.substr(1, line.size() - 2);
+        const auto slash = inner.find('\\');
+        if (!SameName(inner.substr(0, slash), rootName_)) {
+            return false;
+        }
+        current_ = 0;
+        if (slash == std::string_view::npos) {
+            return true;
+        }
+        const auto path = SplitKeyPath(inner.substr(slash + 1));
+        if (!path || path->empty()) {
+            return false;
+        }
+        for (const std::string& name : *path) {
+            const std::uint32_t child = FindChild(current_, name);
+            current_ = child != kNone ? child : AddChild(current_, name);
+        }
+        return true;
+    }
+
+    std::uint32_t FindChild(std::uint32_t parent, std::string_view name) const {
+        const TNode& node = nodes_[parent];
+        if (node.ChildIndex) {
+            const auto found = node.ChildIndex->find(Folded(name));
+            return found == node.ChildIndex->end() ? kNone : found->second;
+        }
+        for (const std::uint32_t child : node.Children) {
+            if (SameName(nodes_[child].Key.Name, name)) {
+                return child;
+            }
+        }
+        return kNone;
+    }
+
+    std::uint32_t AddChild(std::uint32_t parent, const std::string& name) {
+        const auto place = static_cast<std::uint32_t>(nodes_.size());
+        nodes_.push_back(TNode{TKey{name, {}, {}}, parent, {}, nullptr, nullptr});
+        TNode& node = nodes_[parent];
+        node.Children.push_back(place);
+        if (node.ChildIndex) {
+            node.ChildIndex->emplace(Folded(name), place);
+        } else if (node.Children.size() > kUnindexed) {
+            node.ChildIndex = std::make_unique<TIndex>();
+            for (const std::uint32_t child : node.Children) {
+                node.ChildIndex->emplace(Folded(nodes_[child].Key.Name), child);
+            }
+        }
+        return place;
+    }
+
+    // The last value of a name counts, in the place of the first, as on import.
+    static void AddValue(TNode& node, TValue value) {
+        std::vector<TValue>& values = node.Key.Values;
+        if (node.ValueIndex) {
+            const auto [found, added] = node.ValueIndex->emplace(
+                Folded(value.Name), static_cast<std::uint32_t>(values.size()));
+            if (!added) {
+                values[found->second] = std::move(value);
+                return;
+            }
+        } else if (TValue* old = FindValue(node.Key, value.Name)) {
+            *old = std::move(value);
+            return;
+        } else if (values.size() + 1 > kUnindexed) {
+            node.ValueIndex = std::make_unique<TIndex>();
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                node.ValueIndex->emplace(Folded(values[i].Name), static_cast<std::uint32_t>(i));
+            }
+            node.ValueIndex->emplace(Folded(value.Name), static_cast<std::uint32_t>(values.size()));
+        }
+        values.push_back(std::move(value));
+    }
+
+    std::string_view rootName_;
+    std::vector<TNode> nodes_;
+    std::uint32_t current_ = kNone;
+};
+
+// Calls `take` with each line of `text`, trimmed, with hex continuations
+// ("...,\" + next line) joined; false as soon as `take` is.
+template <class TTake>
+bool ForEachLogicalLine(std::string_view text, TTake&& take) {
+    std::string joined;
     bool continuing = false;
     while (!text.empty()) {
         const auto end = text.find('\n');
-        auto line = TrimBlanks(text.substr(0, end));
+        const auto line = TrimBlanks(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (continuing) {
-            lines.back() += line;
-        } else {
-            lines.emplace_back(line);
+            joined += line;
         }
-        continuing = lines.back().ends_with('\\') && !lines.back().starts_with('[');
+        const std::string_view logical = continuing ? std::string_view(joined) : line;
+        continuing = logical.ends_with('\\') && !logical.starts_with('[');
         if (continuing) {
-            lines.back().pop_back();
+            joined.assign(logical.substr(0, logical.size() - 1));
+        } else if (!take(logical)) {
+            return false;
         }
     }
-    return lines;
+    return !continuing || take(std::string_view(joined));
 }
 
 std::string Quote(std::string_view text) {
@@ -234,14 +378,14 @@ std::string FormatData(const TValue& value) {
         std::snprintf(number, sizeof number, "%08x", static_cast<unsigned>(value.Number));
         return std::string("dword:") + number;
     case kString:
-        if (!HasLineBreak(value.Text)) {
+        if (value.Bytes.empty() && !HasLineBreak(value.Text)) {
             return Quote(value.Text);
         }
         [[fallthrough]];
     case kExpandString:
         std::snprintf(number, sizeof number, "%x", static_cast<unsigned>(value.Kind));
         return "hex(" + std::string(number) +
-               "):" + HexList(Utf8ToUtf16Le(value.Text) + std::string(2, '\0'));
+               "):" + HexList(value.Bytes.empty() ? Utf16WithNul(value.Text) : value.Bytes);
     default:
         if (value.Kind == 3) {
             return "hex:" + HexList(value.Bytes);
@@ -251,18 +395,13 @@ std::string FormatData(const TValue& value) {
     }
 }
 
-void FormatKey(const TKey& key, const std::string& path, bool isRoot, std::string& out) {
-    if (!isRoot || !key.Values.empty()) {
-        out += "[" + path + "]\r\n";
-        for (const TValue& value : key.Values) {
-            out += (value.Name.empty() ? std::string("@") : Quote(value.Name)) + "=" +
-                   FormatData(value) + "\r\n";
-        }
-        out += "\r\n";
+void FormatKeyLines(const TKey& key, const std::string& path, std::string& out) {
+    out += "[" + path + "]\r\n";
+    for (const TValue& value : key.Values) {
+        out += (value.Name.empty() ? std::string("@") : Quote(value.Name)) + "=" +
+               FormatData(value) + "\r\n";
     }
-    for (const TKey& sub : key.Keys) {
-        FormatKey(sub, path + "\\" + sub.Name, false, out);
-    }
+    out += "\r\n";
 }
 
 } // namespace
@@ -320,6 +459,9 @@ std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path) {
             name.find_first_of(std::string_view("\r\n\0", 3)) != name.npos) {
             return std::nullopt;
         }
+        if (names.size() == kMaxKeyDepth) {
+            return std::nullopt; // deeper than Windows allows
+        }
         names.emplace_back(name);
         if (slash == std::string_view::npos) {
             break;
@@ -336,35 +478,47 @@ std::optional<TKey> ParseHive(std::string_view text, std::string_view rootName) 
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
-    const auto lines = LogicalLines(text);
-    auto line = lines.begin();
-    while (line != lines.end() && line->empty()) {
-        ++line;
-    }
-    if (line == lines.end() || (*line != kHeader && *line != kOldHeader)) {
+    bool headerSeen = false;
+    THiveReader reader(rootName);
+    const bool whole = ForEachLogicalLine(text, [&](std::string_view line) {
+        if (headerSeen) {
+            return reader.Take(line);
+        }
+        headerSeen = line == kHeader || line == kOldHeader;
+        return headerSeen || line.empty();
+    });
+    if (!whole || !headerSeen) {
         return std::nullopt;
     }
-    TKey root;
-    TKey* current = nullptr;
-    for (++line; line != lines.end(); ++line) {
-        if (line->empty() || line->starts_with(';')) {
-            continue;
-        }
-        if (line->starts_with('[')) {
-            current = ParseSectionLine(*line, root, rootName);
-            if (current == nullptr) {
-                return std::nullopt;
-            }
-        } else if (current == nullptr || !ParseValueLine(*line, *current)) {
-            return std::nullopt;
-        }
-    }
-    return root;
+    return reader.Finish();
 }
 
 std::string FormatHive(const TKey& root, std::string_view rootName) {
     std::string out = std::string(kHeader) + "\r\n\r\n";
-    FormatKey(root, std::string(rootName), true, out);
+    std::string path(rootName);
+    if (!root.Values.empty()) {
+        FormatKeyLines(root, path, out);
+    }
+    // Depth first, without recursion: each key with the place of its next
+    // subkey and the length of its path.
+    struct TStep {
+        const TKey* Key;
+        std::size_t Next;
+        std::size_t PathLength;
+    };
+    std::vector<TStep> steps{{&root, 0, path.size()}};
+    while (!steps.empty()) {
+        TStep& step = steps.back();
+        if (step.Next == step.Key->Keys.size()) {
+            steps.pop_back();
+            continue;
+        }
+        const TKey& sub = step.Key->Keys[step.Next++];
+        path.resize(step.PathLength);
+        path.append("\\").append(sub.Name);
+        FormatKeyLines(sub, path, out);
+        steps.push_back({&sub, 0, path.size()});
+    }
     return out;
 }
 

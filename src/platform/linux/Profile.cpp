@@ -13,10 +13,18 @@
 
 namespace tv::platform {
 
+namespace {
+
+// A settings file holds a few short lines; anything much larger is not one,
+// and is neither read nor replaced.
+constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
+
+} // namespace
+
 std::string ReadProfileValue(const std::string& file, std::string_view section,
                              std::string_view key, std::string_view fallback) {
     std::string text;
-    if (linux_fs::ReadFileBytes(file, text)) {
+    if (linux_fs::ReadFileBytes(file, text, kMaxSettingsBytes)) {
         if (auto value = ini::FindValue(text, section, key)) {
             return *value;
         }
@@ -35,11 +43,14 @@ void WriteProfileValue(const std::string& file, std::string_view section, std::s
         throw fail(); // the folder is missing
     }
     std::string text;
-    if (!linux_fs::ReadFileBytes(file, text) && errno != ENOENT) {
+    if (!linux_fs::ReadFileBytes(file, text, kMaxSettingsBytes) && errno != ENOENT) {
         throw fail(); // never replace what could not be read
     }
-    const auto outcome =
-        linux_fs::ReplaceFileContent(file, ini::SetValue(text, section, key, value));
+    const std::string changed = ini::SetValue(text, section, key, value);
+    if (changed.size() > kMaxSettingsBytes) {
+        throw fail(); // it could not be read back
+    }
+    const auto outcome = linux_fs::ReplaceFileContent(file, changed);
     if (outcome.Result != linux_fs::TReplaceResult::Done) {
         throw fail();
     }

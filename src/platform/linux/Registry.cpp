@@ -7,12 +7,14 @@
 // flushed temporary file before the lock is released, so that two running
 // copies never lose each other's changes and a crash leaves the old hive.
 // A hive file that cannot be read or parsed is never written: its keys count
-// as not there and every change fails. A hive file without write permission
-// (or in a folder that may not be written) cannot be opened for writing.
-// When the per-user hive is first needed, it is created with the per-user
-// shell folders under Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders;
-// the machine-wide hive starts with the (empty) key ...\CurrentVersion\RunOnce,
-// which every Windows installation has and the uninstaller writes into.
+// as not there and every change fails. So it is with a hive that is no regular
+// file, is larger than hive::kMaxHiveBytes, or holds a key deeper than
+// hive::kMaxKeyDepth; a change that would make the file larger is refused. A hive file without
+// write permission (or in a folder that may not be written) cannot be opened for writing. When the
+// per-user hive is first needed, it is created with the per-user shell folders under
+// Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders; the machine-wide hive starts
+// with the (empty) key ...\CurrentVersion\RunOnce, which every Windows installation has and the
+// uninstaller writes into.
 
 #include "platform/Registry.h"
 
@@ -73,7 +75,7 @@ enum class TLoad { Read, Missing, Unusable };
 // The hive's content; a missing file gives the initial content.
 TLoad ReadHive(THive hive, TKey& root) {
     std::string text;
-    if (!linux_fs::ReadFileBytes(HiveFile(hive), text)) {
+    if (!linux_fs::ReadFileBytes(HiveFile(hive), text, hive::kMaxHiveBytes)) {
         if (errno != ENOENT) {
             return TLoad::Unusable;
         }
@@ -101,9 +103,12 @@ bool ModifyHive(THive hive, TChange&& change) {
     if (!lock.Held() || ReadHive(hive, root) == TLoad::Unusable || !change(root)) {
         return false;
     }
-    const auto outcome =
-        linux_fs::ReplaceFileContent(HiveFile(hive), hive::FormatHive(root, RootName(hive)));
-    return outcome.Result == linux_fs::TReplaceResult::Done;
+    const std::string text = hive::FormatHive(root, RootName(hive));
+    if (text.size() > hive::kMaxHiveBytes) {
+        return false; // it could not be read back
+    }
+    return linux_fs::ReplaceFileContent(HiveFile(hive), text).Result ==
+           linux_fs::TReplaceResult::Done;
 }
 
 // The hive for reading; the per-user hive is created on first use.

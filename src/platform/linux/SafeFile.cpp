@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -33,14 +36,23 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Creates a new temporary file beside `target`, hidden and named after it.
-int CreateTempFile(const std::string& target, std::string& tempPath) {
+// The stem of the named temporary files of `target`: "<folder>/.<name>.".
+std::string TempStem(const std::string& target) {
+    return ParentFolder(target) + "/." + BaseName(target) + ".";
+}
+
+// A fresh name for a temporary file of `target`: stem + "<pid>-<n>-<tick>.tmp".
+std::string TempName(const std::string& target) {
     static std::atomic<unsigned> counter{0};
-    const std::string stem = ParentFolder(target) + "/." + BaseName(target) + ".";
+    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+    return TempStem(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+           std::to_string(tick % 1000000) + ".tmp";
+}
+
+// Creates a new named temporary file beside `target`, hidden and named after it.
+int CreateTempFile(const std::string& target, std::string& tempPath) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-        tempPath = stem + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                   std::to_string(tick % 1000000) + ".tmp";
+        tempPath = TempName(target);
         // 0666 less the umask: the permissions of a new file.
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
@@ -48,6 +60,61 @@ int CreateTempFile(const std::string& target, std::string& tempPath) {
         }
     }
     return -1;
+}
+
+// Gives the complete unnamed file `fd` a temporary name beside `target`.
+bool NameTempFile(int fd, const std::string& target, std::string& tempPath) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = TempName(target);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tempPath.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+            ::linkat(fd, "", AT_FDCWD, tempPath.c_str(), AT_EMPTY_PATH) == 0) {
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// "<pid>-<n>-<tick>": the process that made a temporary file, or 0.
+pid_t TempOwner(std::string_view middle) {
+    pid_t pid = 0;
+    int fields = 1;
+    for (const char c : middle) {
+        if (c == '-' && fields < 3) {
+            ++fields;
+        } else if (c < '0' || c > '9') {
+            return 0;
+        } else if (fields == 1 && pid < 100000000) {
+            pid = pid * 10 + (c - '0');
+        }
+    }
+    return fields == 3 && middle.back() != '-' ? pid : 0;
+}
+
+// Removes the named temporary files of `target` whose process has ended: a
+// save that was killed half-way leaves one.
+void RemoveStaleTempFiles(const std::string& target) {
+    const std::string stemName = "." + BaseName(target) + ".";
+    DIR* dir = ::opendir(ParentFolder(target).c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(stemName) || !name.ends_with(".tmp") ||
+            name.size() <= stemName.size() + 4) {
+            continue;
+        }
+        const pid_t owner =
+            TempOwner(name.substr(stemName.size(), name.size() - stemName.size() - 4));
+        if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH) {
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
 }
 
 void SyncFolder(const std::string& folder) {
@@ -63,17 +130,20 @@ TReplaceOutcome Failure(TReplaceResult result, int error) {
 }
 
 TReplaceOutcome WriteInPlace(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    // Without blocking: a pipe that nobody reads refuses at once (ENXIO).
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         return Failure(TReplaceResult::CannotCreate, errno);
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     const bool written = WriteAll(fd, bytes);
     const int error = errno;
     ::close(fd);
     return written ? TReplaceOutcome{} : Failure(TReplaceResult::CannotWrite, error);
 }
 
-// Writes, flushes and closes the temporary file, removing it on failure.
+// Writes, flushes and closes the temporary file, removing it on failure
+// (an unnamed one, with an empty `tempPath`, goes with its closing).
 TReplaceOutcome FillTempFile(int fd, const std::string& tempPath, std::string_view bytes) {
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     int error = errno;
@@ -82,10 +152,44 @@ TReplaceOutcome FillTempFile(int fd, const std::string& tempPath, std::string_vi
         error = errno;
     }
     if (!ok) {
-        ::unlink(tempPath.c_str());
+        if (!tempPath.empty()) {
+            ::unlink(tempPath.c_str());
+        }
         return Failure(TReplaceResult::CannotWrite, error);
     }
     return {};
+}
+
+// Gives the temporary file the target's owner and permissions.
+void TakeAttributes(int fd, bool exists, const struct stat& st) {
+    if (exists) {
+        // Owner first: changing it may clear the set-id bits that fchmod sets.
+        if (::geteuid() == 0) {
+            (void)!::fchown(fd, st.st_uid, st.st_gid);
+        }
+        ::fchmod(fd, st.st_mode & 07777);
+    }
+}
+
+// The bytes in an unnamed temporary file, which gets its name only once it is
+// complete. False (nothing left behind) when the file system has no unnamed
+// files or the file cannot be named; `outcome` then tells a write failure.
+bool WriteUnnamed(const std::string& target, std::string_view bytes, bool exists,
+                  const struct stat& st, std::string& tempPath, TReplaceOutcome& outcome) {
+    // 0666 less the umask: the permissions of a new file.
+    const int fd = ::open(ParentFolder(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return false;
+    }
+    TakeAttributes(fd, exists, st);
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+        outcome = Failure(TReplaceResult::CannotWrite, errno);
+        ::close(fd);
+        return false;
+    }
+    const bool named = NameTempFile(fd, target, tempPath);
+    ::close(fd);
+    return named;
 }
 
 // Where a write to `path` lands: the target of a symbolic link.
@@ -115,29 +219,60 @@ bool IsReadOnlyMode(unsigned mode) {
     return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes) {
+    // Looked at before opening, as opening some devices does something; and
+    // again after, as the path may have changed meanwhile.
+    const auto refuse = [](const struct stat& st, std::size_t limit) {
+        if (!S_ISREG(st.st_mode)) {
+            errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+            return true;
+        }
+        if (static_cast<std::uintmax_t>(st.st_size) > limit) {
+            errno = EFBIG;
+            return true;
+        }
+        return false;
+    };
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || refuse(st, maxBytes)) {
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         return false;
     }
+    const auto fail = [fd](int error) {
+        ::close(fd);
+        errno = error;
+        return false;
+    };
+    if (::fstat(fd, &st) != 0 || refuse(st, maxBytes)) {
+        return fail(errno);
+    }
     bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) {
             continue;
         }
-        if (n <= 0) {
-            const int error = errno;
+        if (n < 0) {
+            return fail(errno);
+        }
+        if (n == 0) {
             ::close(fd);
-            errno = error;
-            return n == 0;
+            return true;
+        }
+        if (static_cast<std::size_t>(n) > maxBytes - bytes.size()) {
+            return fail(EFBIG); // it grew while being read
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
 }
 
-TReplaceOutcome ReplaceFileContent(const std::string& path, std::string_view bytes) {
+TReplaceOutcome ReplaceFileContent(const std::string& path, std::string_view bytes,
+                                   TTempFile temp) {
     const std::string target = ResolvedTarget(path);
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
@@ -155,21 +290,22 @@ TReplaceOutcome ReplaceFileContent(const std::string& path, std::string_view byt
             return Failure(TReplaceResult::CannotCreate, EACCES);
         }
     }
+    RemoveStaleTempFiles(target);
     std::string tempPath;
-    const int fd = CreateTempFile(target, tempPath);
-    if (fd < 0) {
-        return Failure(TReplaceResult::CannotCreate, errno);
-    }
-    if (exists) {
-        // Owner first: changing it may clear the set-id bits that fchmod sets.
-        if (::geteuid() == 0) {
-            (void)!::fchown(fd, st.st_uid, st.st_gid);
+    TReplaceOutcome outcome;
+    if (temp == TTempFile::Named || !WriteUnnamed(target, bytes, exists, st, tempPath, outcome)) {
+        if (outcome.Result != TReplaceResult::Done) {
+            return outcome;
         }
-        ::fchmod(fd, st.st_mode & 07777);
-    }
-    if (const auto filled = FillTempFile(fd, tempPath, bytes);
-        filled.Result != TReplaceResult::Done) {
-        return filled;
+        const int fd = CreateTempFile(target, tempPath);
+        if (fd < 0) {
+            return Failure(TReplaceResult::CannotCreate, errno);
+        }
+        TakeAttributes(fd, exists, st);
+        if (const auto filled = FillTempFile(fd, tempPath, bytes);
+            filled.Result != TReplaceResult::Done) {
+            return filled;
+        }
     }
     if (::rename(tempPath.c_str(), target.c_str()) != 0) {
         const int error = errno;

@@ -2,6 +2,7 @@
 // Whole-file reads and crash-safe replacement of a file's content, shared by
 // the Linux backend's files, settings files and registry hives.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,11 +16,22 @@ std::string ParentFolder(const std::string& path);
 // administrators as well, so root is refused too.
 bool IsReadOnlyMode(unsigned mode);
 
-// Reads the whole file into `bytes`. On failure returns false with errno set
-// (a folder gives EISDIR).
-bool ReadFileBytes(const std::string& path, std::string& bytes);
+// Reads the whole file into `bytes`: the one way the Linux backend reads a
+// file. Only a regular file (or a link to one) of at most `maxBytes` bytes is
+// read; it is opened without blocking, so a pipe or a device never stalls the
+// program nor fills its memory. On failure returns false with errno set:
+// ENOENT (missing), EISDIR (a folder), EINVAL (a pipe, a device, a socket),
+// EFBIG (more than `maxBytes`), or whatever open and read report.
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes);
 
 enum class TReplaceResult { Done, CannotCreate, CannotWrite };
+
+// How the temporary file of a replacement is made. Unnamed (O_TMPFILE) files
+// have no name until they are complete, so a process killed while writing
+// leaves nothing behind; where the file system has none, a named hidden file
+// ".<name>.<pid>-<n>-<tick>.tmp" is used instead. Named forces the second way
+// (for tests).
+enum class TTempFile { Unnamed, Named };
 
 struct TReplaceOutcome {
     TReplaceResult Result = TReplaceResult::Done;
@@ -31,9 +43,12 @@ struct TReplaceOutcome {
 // target's permissions and is renamed over it; the folder is flushed after.
 // A read-only target (IsReadOnlyMode) or one the user may not write is
 // refused with EACCES. On failure nothing but the temporary file was touched,
-// and that is removed. An existing target that is not a regular file (a
-// device, a pipe) is written in place.
-TReplaceOutcome ReplaceFileContent(const std::string& path, std::string_view bytes);
+// and that is removed. Named temporary files of the target left by processes
+// that no longer run (killed while saving) are removed first. An existing
+// target that is not a regular file (a device, a pipe) is written in place,
+// without waiting for a reader of a pipe (ENXIO when there is none).
+TReplaceOutcome ReplaceFileContent(const std::string& path, std::string_view bytes,
+                                   TTempFile temp = TTempFile::Unnamed);
 
 // An exclusive advisory lock (flock) on a folder, held for the lifetime of the
 // object, so that read-modify-write cycles of several processes on files in

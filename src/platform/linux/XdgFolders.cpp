@@ -11,6 +11,9 @@ namespace tv::platform::xdg {
 
 namespace {
 
+// The desktop's list of user folders is a few lines long.
+constexpr std::size_t kMaxUserDirsBytes = 64 * 1024;
+
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::string(value) : std::string();
@@ -67,7 +70,7 @@ std::string DataHome() {
 
 std::string DesktopFolder() {
     std::string text;
-    if (linux_fs::ReadFileBytes(ConfigHome() + "/user-dirs.dirs", text)) {
+    if (linux_fs::ReadFileBytes(ConfigHome() + "/user-dirs.dirs", text, kMaxUserDirsBytes)) {
         if (std::string desktop = DesktopFromUserDirs(text); !desktop.empty()) {
             return desktop;
         }

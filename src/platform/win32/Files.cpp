@@ -104,6 +104,17 @@ bool FolderExists(const std::string& path) {
     return attributes != kNoAttributes && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+TPathKind PathKind(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == kNoAttributes) {
+        return TPathKind::Missing;
+    }
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        return TPathKind::Link;
+    }
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? TPathKind::Folder : TPathKind::File;
+}
+
 bool MakeFolders(const std::string& path) {
     std::string folder = path;
     while (!folder.empty() && IsSeparator(folder.back())) {
@@ -185,24 +196,50 @@ void OpenInShell(TWindowHandle owner, const std::string& target, const std::stri
                   parameters.empty() ? nullptr : parameters.c_str(), nullptr, SW_SHOW);
 }
 
-std::string ReadWholeFile(const std::string& path) {
+std::string ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+    const auto fail = [&](DWORD error) {
+        const std::string message =
+            "Cannot open file " + Quoted(path) + ". " + SystemErrorText(static_cast<int>(error));
+        if (error == ERROR_FILE_TOO_LARGE) {
+            throw EFileTooLargeError(message);
+        }
+        throw EFileOpenError(message);
+    };
     const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        const int error = static_cast<int>(GetLastError());
-        throw EFileOpenError("Cannot open file " + Quoted(path) + ". " + SystemErrorText(error));
+        fail(GetLastError());
+    }
+    // Only a file on disk: a pipe or a device is refused, not waited for.
+    LARGE_INTEGER size{};
+    DWORD refusal = 0;
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        refusal = ERROR_INVALID_FUNCTION;
+    } else if (!GetFileSizeEx(file, &size)) {
+        refusal = GetLastError();
+    } else if (static_cast<unsigned long long>(size.QuadPart) > maxBytes) {
+        refusal = ERROR_FILE_TOO_LARGE;
+    }
+    if (refusal != 0) {
+        CloseHandle(file);
+        fail(refusal);
     }
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
     char buffer[65536];
     DWORD n = 0;
     BOOL ok = TRUE;
     while ((ok = ReadFile(file, buffer, sizeof buffer, &n, nullptr)) && n > 0) {
+        if (n > maxBytes - bytes.size()) {
+            CloseHandle(file);
+            fail(ERROR_FILE_TOO_LARGE); // it grew while being read
+        }
         bytes.append(buffer, n);
     }
-    const int error = static_cast<int>(GetLastError());
+    const DWORD error = GetLastError();
     CloseHandle(file);
     if (!ok) {
-        throw EFileOpenError("Cannot open file " + Quoted(path) + ". " + SystemErrorText(error));
+        fail(error);
     }
     return bytes;
 }

@@ -8,7 +8,10 @@
 #include "support/linux/LinuxSystem.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tv::platform {
 namespace {
@@ -98,11 +101,20 @@ TEST_F(HiveFileTest, AnExportWrittenByHandIsReadAndOtherKindsOfValueAreKept) {
                   "[HKEY_CURRENT_USER\\Software\\Kelbrook\\Tallyvane\\Recent]\r\n\r\n");
 }
 
+// "[HKEY_CURRENT_USER\k\k...]": a key `depth` levels deep.
+std::string DeepSection(std::size_t depth) {
+    std::string line = "[HKEY_CURRENT_USER";
+    for (std::size_t i = 0; i < depth; ++i) {
+        line += "\\k";
+    }
+    return line + "]\r\n";
+}
+
 TEST_F(HiveFileTest, AHiveThatCannotBeParsedOrReadIsNeverWritten) {
     const std::string header = "Windows Registry Editor Version 5.00\r\n\r\n";
     struct TCase {
         const char* Name;
-        std::string Text; // empty name: a folder takes the file's place
+        std::string Text; // or "<folder>", "<pipe>", "<endless>", "<huge>" in its place
     };
     const TCase cases[] = {
         {"not an export", "hello\r\n"},
@@ -114,6 +126,11 @@ TEST_F(HiveFileTest, AHiveThatCannotBeParsedOrReadIsNeverWritten) {
         {"a value outside keys", header + "\"V\"=\"x\"\r\n"},
         {"a UTF-16 export", std::string("\xFF\xFEW\0i\0n\0", 8)},
         {"a folder in its place", "<folder>"},
+        {"a key deeper than Windows allows", header + DeepSection(513)},
+        {"a million levels on one line", header + DeepSection(1000000)},
+        {"a pipe in its place", "<pipe>"},
+        {"a link to an endless device", "<endless>"},
+        {"a file past the size limit", "<huge>"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -121,9 +138,17 @@ TEST_F(HiveFileTest, AHiveThatCannotBeParsedOrReadIsNeverWritten) {
         std::remove(HiveFile("HKEY_CURRENT_USER").c_str());
         TRegistryKey opened;
         ASSERT_TRUE(opened.Open(THive::CurrentUser, "Software\\K", TKeyOpen::Create));
+        const std::string file = HiveFile("HKEY_CURRENT_USER");
+        std::remove(file.c_str());
         if (c.Text == "<folder>") {
-            std::remove(HiveFile("HKEY_CURRENT_USER").c_str());
-            MakeFolders(HiveFile("HKEY_CURRENT_USER"));
+            MakeFolders(file);
+        } else if (c.Text == "<pipe>") {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        } else if (c.Text == "<endless>") {
+            std::filesystem::create_symlink("/dev/zero", file);
+        } else if (c.Text == "<huge>") {
+            WriteHive("HKEY_CURRENT_USER", header);
+            ASSERT_EQ(::truncate(file.c_str(), (std::int64_t{32} << 20) + 1), 0); // sparse
         } else {
             WriteHive("HKEY_CURRENT_USER", c.Text);
         }
@@ -138,11 +163,104 @@ TEST_F(HiveFileTest, AHiveThatCannotBeParsedOrReadIsNeverWritten) {
         EXPECT_FALSE(opened.DeleteValue("V"));
         EXPECT_FALSE(DeleteRegistryKey(THive::CurrentUser, "Software\\K"));
         if (c.Text == "<folder>") {
-            EXPECT_TRUE(FolderExists(HiveFile("HKEY_CURRENT_USER")));
-            RemoveFolder(HiveFile("HKEY_CURRENT_USER"));
+            EXPECT_TRUE(FolderExists(file));
+            RemoveFolder(file);
+        } else if (c.Text == "<pipe>") {
+            EXPECT_TRUE(std::filesystem::is_fifo(file));
+        } else if (c.Text == "<endless>") {
+            EXPECT_TRUE(std::filesystem::is_symlink(file));
+        } else if (c.Text == "<huge>") {
+            EXPECT_EQ(std::filesystem::file_size(file), (std::uintmax_t{32} << 20) + 1);
         } else {
             EXPECT_EQ(HiveText("HKEY_CURRENT_USER"), c.Text);
         }
+    }
+}
+
+// Windows' 512 levels: a key that deep is kept, a deeper one is never made.
+TEST_F(HiveFileTest, KeysGoDownTo512LevelsAndNoFurther) {
+    std::string path = "k";
+    for (int i = 1; i < 512; ++i) {
+        path += "\\k";
+    }
+    TRegistryKey deepest;
+    ASSERT_TRUE(deepest.Open(THive::CurrentUser, path, TKeyOpen::Create));
+    deepest.WriteDword("Depth", 512);
+    EXPECT_EQ(ErrorText([&] { CreateRegistryKey(THive::CurrentUser, path + "\\k"); }),
+              "Failed to create key " + path + "\\k");
+    EXPECT_FALSE(TRegistryKey().Open(THive::CurrentUser, path + "\\k", TKeyOpen::Create));
+    CreateRegistryKey(THive::CurrentUser, "Software\\Other"); // read and written again
+
+    TRegistryKey reader;
+    ASSERT_TRUE(reader.Open(THive::CurrentUser, path, TKeyOpen::ReadOnly));
+    EXPECT_EQ(reader.ReadDword("Depth", 0), 512u);
+    EXPECT_TRUE(DeleteRegistryKey(THive::CurrentUser, "k"));
+    EXPECT_FALSE(RegistryKeyExists(THive::CurrentUser, "k"));
+}
+
+// Reading takes time in proportion to the text: keys with many values and
+// many subkeys (a quadratic reader takes minutes here).
+TEST_F(HiveFileTest, WideHivesAreReadWhole) {
+    constexpr int kCount = 100000;
+    std::string text = kHeader;
+    text += "[HKEY_CURRENT_USER\\Wide]\r\n";
+    for (int i = 0; i < kCount; ++i) {
+        text += "\"v" + std::to_string(i) + "\"=dword:00000001\r\n";
+    }
+    text += "\"V7\"=dword:00000002\r\n\r\n"; // the last of a name counts
+    for (int i = 0; i < kCount; ++i) {
+        text += "[HKEY_CURRENT_USER\\Many\\k" + std::to_string(i) + "]\r\n";
+    }
+    text += "[HKEY_CURRENT_USER\\many\\K7]\r\n\"In\"=\"seven\"\r\n";
+    WriteHive("HKEY_CURRENT_USER", text);
+
+    TRegistryKey wide;
+    ASSERT_TRUE(wide.Open(THive::CurrentUser, "Wide", TKeyOpen::ReadOnly));
+    EXPECT_EQ(wide.ReadDword("v7", 0), 2u);
+    EXPECT_EQ(wide.ReadDword("v99999", 0), 1u);
+    TRegistryKey seven;
+    ASSERT_TRUE(seven.Open(THive::CurrentUser, "Many\\k7", TKeyOpen::Existing));
+    EXPECT_EQ(seven.ReadString("In"), "seven");
+    EXPECT_TRUE(RegistryKeyExists(THive::CurrentUser, "Many\\k99999"));
+
+    // Written back in the order read, with nothing doubled.
+    seven.WriteString("In", "7");
+    const std::string written = HiveText("HKEY_CURRENT_USER");
+    EXPECT_EQ(written.find("\"v7\""), std::string::npos);
+    EXPECT_LT(written.find("\"V7\"=dword:00000002"), written.find("\"v8\"=dword:00000001"));
+    EXPECT_LT(written.find("Many\\k7]\r\n\"In\"=\"7\""), written.find("Many\\k8]"));
+}
+
+// A string value with a NUL inside reads up to the NUL, and its data is kept
+// whole however often the hive is written again.
+TEST_F(HiveFileTest, AStringWithANulIsReadUpToItAndKeptWhole) {
+    const std::string stored = "hex(1):61,00,62,00,00,00,63,00,64,00,0d,00,65,00,66,00,00,00";
+    struct TCase {
+        const char* Name;
+        std::string Data;
+        std::string Kept;
+        std::string Text;
+    };
+    const TCase cases[] = {
+        {"a quoted string", std::string("\"ab\0cd\ref\"", 10), stored, "ab"},
+        {"a stored string", stored, stored, "ab"},
+        {"without its closing NUL", "hex(1):61,00,62,00", "hex(1):61,00,62,00", "ab"},
+        {"an odd byte", "hex(2):61,00,62", "hex(2):61,00,62", "a"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteHive("HKEY_CURRENT_USER",
+                  std::string(kHeader) + "[HKEY_CURRENT_USER\\K]\r\n\"v\"=" + c.Data + "\r\n");
+        TRegistryKey key;
+        ASSERT_TRUE(key.Open(THive::CurrentUser, "K", TKeyOpen::Existing));
+        EXPECT_EQ(key.ReadString("v"), c.Text);
+        key.WriteDword("n", 1);
+        const std::string once = HiveText("HKEY_CURRENT_USER");
+        EXPECT_NE(once.find("\"v\"=" + c.Kept + "\r\n"), std::string::npos) << once;
+        key.WriteDword("n", 2);
+        key.WriteDword("n", 1);
+        EXPECT_EQ(HiveText("HKEY_CURRENT_USER"), once);
+        EXPECT_EQ(key.ReadString("v"), c.Text);
     }
 }
 

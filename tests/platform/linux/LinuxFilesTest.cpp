@@ -6,6 +6,7 @@
 #include "platform/PlatformErrors.h"
 #include "platform/Profile.h"
 #include "platform/Registry.h"
+#include "platform/linux/SafeFile.h"
 #include "support/Hermetic.h"
 #include "support/TestSystem.h"
 #include "support/linux/LinuxSystem.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace tv::platform {
 namespace {
@@ -131,6 +133,139 @@ TEST(LinuxFullDisk, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     // A device is written in place; /dev/full is always full.
     EXPECT_EQ(ErrorText([] { WriteWholeFile("/dev/full", "x"); }), "Stream write error");
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+// Every reader takes only a regular file (or a link to one) within its size
+// limit: a pipe nobody writes, an endless device, a folder and an oversized
+// file are refused at once, as unreadable, and a writer never replaces them.
+TEST(LinuxFiles, ReadersTakeOnlyRegularFilesOfBoundedSize) {
+    TTestFolder folder;
+    struct TCase {
+        const char* Name;
+        std::function<void(const std::string&)> Make;
+        const char* Reason;
+    };
+    const TCase cases[] = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+         "Invalid argument"},
+        {"a link to an endless device",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "Invalid argument"},
+        {"a folder", [](const std::string& path) { MakeFolders(path); }, "Is a directory"},
+        {"a file past the limit (sparse)",
+         [](const std::string& path) {
+             std::ofstream(path).close();
+             ASSERT_EQ(::truncate(path.c_str(), (std::int64_t{1} << 20) + 1), 0);
+         },
+         "File too large"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = folder.Path(std::string("x-") + c.Name);
+        c.Make(path);
+        const std::string message = "Cannot open file \"" + path + "\". " + c.Reason;
+        EXPECT_EQ(ErrorText([&] { ReadWholeFile(path, 1 << 20); }), message);
+        EXPECT_THROW(ReadWholeFile(path, 1 << 20), EFileOpenError);
+        EXPECT_EQ(ReadProfileValue(path, "Form", "Top", "7"), "7");
+        EXPECT_EQ(ErrorText([&] { WriteProfileValue(path, "Form", "Top", "1"); }),
+                  "Unable to write to " + path);
+    }
+    EXPECT_THROW(ReadWholeFile(folder.Path("x-a file past the limit (sparse)"), 1 << 20),
+                 EFileTooLargeError);
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.Path("x-a pipe")));
+
+    // A link to a regular file is read; the limit counts bytes, not more.
+    folder.Write("notes.txt", "1234");
+    std::filesystem::create_symlink(folder.Path("notes.txt"), folder.Path("link.txt"));
+    EXPECT_EQ(ReadWholeFile(folder.Path("link.txt"), 4), "1234");
+    EXPECT_THROW(ReadWholeFile(folder.Path("link.txt"), 3), EFileTooLargeError);
+    // Saving into a pipe that nobody reads fails instead of waiting.
+    EXPECT_EQ(ErrorText([&] { WriteWholeFile(folder.Path("x-a pipe"), "x"); }),
+              "Cannot create file \"" + folder.Path("x-a pipe") + "\". No such device or address");
+}
+
+// Runs `save` in a child process whose files may not grow past 4 KiB, so that
+// the size limit's signal kills it in the middle of its write. True when it
+// ended so.
+bool KilledWhileSaving(const std::function<void()>& save) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        try {
+            save();
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGXFSZ;
+}
+
+// The hidden temporary files in `folder`.
+std::vector<std::string> TempFiles(const std::string& folder) {
+    std::vector<std::string> temps;
+    for (const std::string& name : Names(folder)) {
+        if (name.starts_with('.') && name.ends_with(".tmp")) {
+            temps.push_back(name);
+        }
+    }
+    return temps;
+}
+
+// A save killed while it writes leaves no temporary file behind, for notes,
+// settings and hives alike: unnamed temporary files get a name only when they
+// are complete, and the named ones that ended processes left (where the file
+// system has no unnamed files) are removed by the next save.
+TEST(LinuxFiles, ASaveKilledWhileWritingLeavesNoTemporaryFile) {
+    TTestFolder folder;
+    TScopedVariable data("XDG_DATA_HOME", folder.Path("data"));
+    CreateRegistryKey(THive::CurrentUser, "Software\\K");
+    const std::string big(512 * 1024, 'x'); // within every writer's limit
+    struct TCase {
+        const char* Name;
+        std::string File; // in `folder`
+        std::function<void(const std::string&)> Save;
+    };
+    const std::string notes = folder.Path("notes.txt");
+    const std::string settings = folder.Path("settings.ini");
+    const TCase cases[] = {
+        {"notes", "notes.txt", [&](const std::string& bytes) { WriteWholeFile(notes, bytes); }},
+        {"settings", "settings.ini",
+         [&](const std::string& bytes) { WriteProfileValue(settings, "Form", "Top", bytes); }},
+        {"hive", "data/tallyvane/registry/HKEY_CURRENT_USER.reg",
+         [](const std::string& bytes) {
+             TRegistryKey key;
+             ASSERT_TRUE(key.Open(THive::CurrentUser, "Software\\K", TKeyOpen::Existing));
+             key.WriteString("V", bytes);
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string target = folder.Path(c.File);
+        const std::string where = linux_fs::ParentFolder(target);
+        c.Save("old");
+        const std::string before = folder.Read(c.File);
+
+        ASSERT_TRUE(KilledWhileSaving([&] { c.Save(big); }));
+        EXPECT_EQ(TempFiles(where), std::vector<std::string>{});
+        EXPECT_EQ(folder.Read(c.File), before);
+
+        // Where a named temporary file had to be used, the killed save leaves
+        // it, and the next save removes it.
+        ASSERT_TRUE(KilledWhileSaving(
+            [&] { linux_fs::ReplaceFileContent(target, big, linux_fs::TTempFile::Named); }));
+        ASSERT_EQ(TempFiles(where).size(), 1u);
+        EXPECT_EQ(folder.Read(c.File), before);
+        c.Save("new");
+        EXPECT_EQ(TempFiles(where), std::vector<std::string>{});
+    }
+    EXPECT_EQ(ReadWholeFile(notes), "new");
+    EXPECT_EQ(ReadProfileValue(settings, "Form", "Top", ""), "new");
 }
 
 TEST(LinuxFiles, ReplacingKeepsPermissionsAndWritesThroughLinks) {
