@@ -36,8 +36,8 @@ const TVolume& Volume() {
 
 void ComputeVolumeLines(benchmark::State& state, bool format) {
     tv::TResultInputs inputs = Volume().Inputs;
-    inputs.FormatResult = format;
-    inputs.ThousandsText = "space";
+    inputs.Format = format ? tv::TResultFormat::Picture(10, tv::TGrouping::Space)
+                           : tv::TResultFormat::General();
     for (auto _ : state) {
         benchmark::DoNotOptimize(tv::ComputeResultLines(Volume().Catalogue.Registry(), inputs));
     }

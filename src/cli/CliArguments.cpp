@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 
 namespace tv::cli {
 
@@ -34,12 +35,16 @@ const char* const kUsage =
     "write error (full disk, closed or broken output, unreadable input), told on\n"
     "standard error.\n";
 
+// The usage names the range and the default of --decimals.
+static_assert(kMinDecimals == 1 && kMaxDecimals == 21 && TResultFormat().Decimals == 10);
+
 namespace {
 
 std::optional<int> ParseDecimals(const std::string& text) {
     int n = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size() || n < 1 || n > 21) {
+    if (ec != std::errc() || end != text.data() + text.size() || n < kMinDecimals ||
+        n > kMaxDecimals) {
         return std::nullopt;
     }
     return n;
@@ -64,18 +69,19 @@ std::string ApplyValueOption(TCliArguments& a, const std::string& name, const st
         if (value != "none" && value != "space") {
             return "--thousands takes none or space, not \"" + value + "\"";
         }
-        a.ThousandsText = value;
+        a.Format.Grouping = value == "space" ? TGrouping::Space : TGrouping::None;
     } else if (name == "--decimal") {
         if (value != "." && value != ",") {
             return "--decimal takes . or , not \"" + value + "\"";
         }
-        a.DecimalIndex = value == "," ? 1 : 0;
+        a.Format.DecimalSeparator = value[0];
     } else if (name == "--decimals") {
         const auto n = ParseDecimals(value);
         if (!n) {
-            return "--decimals takes a whole number from 1 to 21, not \"" + value + "\"";
+            return "--decimals takes a whole number from " + std::to_string(kMinDecimals) + " to " +
+                   std::to_string(kMaxDecimals) + ", not \"" + value + "\"";
         }
-        a.DigitsIndex = *n - 1;
+        a.Format.Decimals = *n;
     } else {
         if (!IsSeparatorCharacter(value)) {
             return "--system-decimal takes one punctuation character such as . or , not \"" +
@@ -140,7 +146,7 @@ TParseResult ParseArguments(const std::vector<std::string>& args) {
             return result;
         }
         if (name == "--format") {
-            a.FormatResult = true;
+            a.Format.Style = TNumberStyle::Picture;
         } else if (name == "--stdin") {
             a.ReadStdin = true;
         } else if (name == "--list") {

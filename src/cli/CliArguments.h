@@ -10,6 +10,8 @@
 // Options come first. "--" ends them; without it, an argument that starts with
 // a single "-" and is no option ("-5", "-1e3") is the first positional one.
 
+#include "results/ResultFormat.h"
+
 #include <string>
 #include <vector>
 
@@ -20,10 +22,9 @@ enum class TCommand { Convert, List, Help, Version };
 struct TCliArguments {
     TCommand Command = TCommand::Convert;
     bool ReadStdin = false;
-    bool FormatResult = false;
-    std::string ThousandsText = "none";
-    int DecimalIndex = 0;
-    int DigitsIndex = 9;             // --decimals N gives N-1
+    // --format, --thousands, --decimal, --decimals; its system separator is
+    // set by RunCli from SystemDecimalSeparator or the locale.
+    TResultFormat Format;
     char SystemDecimalSeparator = 0; // 0: take the locale's
     std::vector<std::string> Positional;
 };

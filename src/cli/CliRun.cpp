@@ -17,14 +17,8 @@ namespace {
 // What to print for one value text.
 class TJob {
 public:
-    TJob(const TConvRegistry& registry, const TCliArguments& a, char systemDecimal)
-        : registry_(registry) {
-        inputs_.FormatResult = a.FormatResult;
-        inputs_.ThousandsText = a.ThousandsText;
-        inputs_.DecimalIndex = a.DecimalIndex;
-        inputs_.DigitsIndex = a.DigitsIndex;
-        inputs_.SystemDecimalSeparator = systemDecimal;
-        format_ = ResolveResultFormat(inputs_);
+    TJob(const TConvRegistry& registry, const TResultFormat& format) : registry_(registry) {
+        inputs_.Format = format;
     }
 
     void AllUnits(ConvTypeId unit) {
@@ -40,7 +34,6 @@ public:
     void Pair(ConvTypeId from, ConvTypeId to) {
         pairFrom_ = from;
         pairTo_ = to;
-        pairSuffix_ = " " + registry_.TypeDescription(to);
     }
 
     // Appends the lines for `valueText`; false when they end in failure.
@@ -60,27 +53,17 @@ private:
 
     bool RunPair(std::string_view valueText, TOutput& out) {
         std::string& text = out.Text();
-        const std::size_t mark = text.size();
-        try {
-            const double value = ReadValue(valueText, format_.SystemDecimalSeparator);
-            AppendResultValue(text, registry_.ConvertValue(value, pairFrom_, pairTo_), format_);
-            text += pairSuffix_;
-            text += '\n';
-            return true;
-        } catch (...) {
-            text.resize(mark);
-            out.Line(kCannotParseValue);
-            return false;
-        }
+        const bool ok =
+            AppendPairLine(text, registry_, valueText, pairFrom_, pairTo_, inputs_.Format);
+        text += '\n';
+        return ok;
     }
 
     const TConvRegistry& registry_;
     TResultInputs inputs_;
-    TResultFormat format_;
     std::vector<TUnitEntry> units_;
     ConvTypeId pairFrom_ = 0;
     ConvTypeId pairTo_ = 0;
-    std::string pairSuffix_;
 };
 
 // Streams standard input line by line in large blocks; constant memory apart
@@ -152,8 +135,10 @@ int RunCli(const TConvRegistry& registry, const TCliArguments& a, char localeDec
         }
         units.push_back(*unit);
     }
-    const char systemDecimal = a.SystemDecimalSeparator ? a.SystemDecimalSeparator : localeDecimal;
-    TJob job(registry, a, systemDecimal);
+    TResultFormat format = a.Format;
+    format.SystemDecimalSeparator =
+        a.SystemDecimalSeparator ? a.SystemDecimalSeparator : localeDecimal;
+    TJob job(registry, format);
     if (units.size() == 2) {
         const ConvFamilyId from = registry.TypeInfo(units[0])->FamilyId;
         const ConvFamilyId to = registry.TypeInfo(units[1])->FamilyId;

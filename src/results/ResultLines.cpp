@@ -8,45 +8,44 @@ namespace tv {
 
 namespace {
 
+constexpr std::string_view kPictureStem = "#,##0.";
+
 constexpr auto kPictures = [] {
-    std::array<std::array<char, 32>, kPictureCount> pictures{};
-    constexpr std::string_view kStem = "#,##0.";
-    for (int i = 0; i < kPictureCount; ++i) {
+    std::array<std::array<char, 32>, kMaxDecimals + 1> pictures{};
+    for (int decimals = kMinDecimals; decimals <= kMaxDecimals; ++decimals) {
         int n = 0;
-        for (char c : kStem) {
-            pictures[i][n++] = c;
+        for (char c : kPictureStem) {
+            pictures[decimals][n++] = c;
         }
-        for (int zero = 0; zero <= i; ++zero) {
-            pictures[i][n++] = '0';
+        for (int zero = 0; zero < decimals; ++zero) {
+            pictures[decimals][n++] = '0';
         }
     }
     return pictures;
 }();
 
-} // namespace
-
-std::string_view PictureForDigitsIndex(int index) {
-    if (index < 0 || index >= kPictureCount) {
-        return {};
-    }
-    return {kPictures[index].data(), static_cast<std::size_t>(7 + index)};
+// The description that the lines show, without copying it: the conversion has
+// already checked that the unit exists.
+std::string_view DescriptionOf(const TConvRegistry& registry, ConvTypeId type) {
+    const TConvTypeInfo* info = registry.TypeInfo(type);
+    return info ? std::string_view(info->DescriptionText) : std::string_view();
 }
 
-TResultFormat ResolveResultFormat(const TResultInputs& inputs) {
-    TResultFormat format;
-    format.FormatResult = inputs.FormatResult;
-    if (inputs.ThousandsText == "space") {
-        format.Thousands = ' ';
+} // namespace
+
+std::string_view PictureForDecimals(int decimals) {
+    if (decimals < kMinDecimals || decimals > kMaxDecimals) {
+        return {};
     }
-    format.Decimal = inputs.DecimalIndex == 1 ? ',' : '.';
-    format.Picture = PictureForDigitsIndex(inputs.DigitsIndex);
-    format.SystemDecimalSeparator = inputs.SystemDecimalSeparator;
-    return format;
+    return {kPictures[decimals].data(), kPictureStem.size() + static_cast<std::size_t>(decimals)};
 }
 
 void AppendResultValue(std::string& out, double value, const TResultFormat& format) {
-    if (format.FormatResult) {
-        AppendPicture(out, value, format.Picture, format.Thousands, format.Decimal);
+    if (format.Style == TNumberStyle::Picture) {
+        const std::optional<char> thousands =
+            format.Grouping == TGrouping::Space ? std::optional<char>(' ') : std::nullopt;
+        AppendPicture(out, value, PictureForDecimals(format.Decimals), thousands,
+                      format.DecimalSeparator);
     } else {
         AppendGeneral(out, value, format.SystemDecimalSeparator);
     }
@@ -56,30 +55,56 @@ double ReadValue(std::string_view text, char systemDecimalSeparator) {
     return NarrowToDouble(ReadNumber(text, systemDecimalSeparator).value_or(0.0L));
 }
 
+bool AppendResultLine(std::string& out, const TConvRegistry& registry, double value,
+                      ConvTypeId source, ConvTypeId target, const TResultFormat& format) {
+    const std::size_t mark = out.size();
+    try {
+        AppendResultValue(out, registry.ConvertValue(value, source, target), format);
+        out += ' ';
+        out += DescriptionOf(registry, target);
+        return true;
+    } catch (...) {
+        // Whatever went wrong (overflow, a date outside the calendar, even
+        // memory), the user sees this line in place of the result.
+        out.resize(mark);
+        out += kCannotParseValue;
+        return false;
+    }
+}
+
+bool AppendPairLine(std::string& out, const TConvRegistry& registry, std::string_view valueText,
+                    ConvTypeId source, ConvTypeId target, const TResultFormat& format) {
+    double value = 0;
+    try {
+        value = ReadValue(valueText, format.SystemDecimalSeparator);
+    } catch (...) {
+        out += kCannotParseValue;
+        return false;
+    }
+    return AppendResultLine(out, registry, value, source, target, format);
+}
+
 std::vector<std::string> ComputeResultLines(const TConvRegistry& registry,
                                             const TResultInputs& inputs) {
-    const TResultFormat format = ResolveResultFormat(inputs);
     std::vector<std::string> lines;
     try {
-        const double value = ReadValue(inputs.ValueText, inputs.SystemDecimalSeparator);
+        const double value = ReadValue(inputs.ValueText, inputs.Format.SystemDecimalSeparator);
         if (inputs.SelectedIndex < 0 ||
             static_cast<std::size_t>(inputs.SelectedIndex) >= inputs.Units.size()) {
             lines.emplace_back(kNoBaseType);
             return lines;
         }
-        const ConvTypeId source = inputs.Units[inputs.SelectedIndex].TypeId;
+        const ConvTypeId source =
+            inputs.Units[static_cast<std::size_t>(inputs.SelectedIndex)].TypeId;
         lines.reserve(inputs.Units.size());
         for (const TUnitEntry& entry : inputs.Units) {
-            const double result = registry.ConvertValue(value, source, entry.TypeId);
-            std::string line;
-            AppendResultValue(line, result, format);
-            line += ' ';
-            line += registry.TypeDescription(entry.TypeId);
-            lines.push_back(std::move(line));
+            std::string& line = lines.emplace_back();
+            if (!AppendResultLine(line, registry, value, source, entry.TypeId, inputs.Format)) {
+                break;
+            }
         }
     } catch (...) {
-        // Whatever went wrong (overflow, a date outside the calendar, even
-        // memory), the user sees the lines so far and this one.
+        // A value beyond the double range, or no memory left for the lines.
         lines.emplace_back(kCannotParseValue);
     }
     return lines;

@@ -15,17 +15,13 @@
 //  - A value or a converted result beyond the double range, or any error of a
 //    conversion, ends the list: the lines so far stay, "Cannot parse value"
 //    follows, later units get no line. The function itself never throws.
-//  - Format flag clear: FormatGeneral with the system decimal separator, and
-//    the three formatting choices play no part.
-//  - Format flag set: FormatPicture with the chosen separators and the picture
-//    of the digits choice (index i: i+1 decimals, 0 to 20). Any other digits
-//    index means an empty picture, that is the general format with the chosen
-//    decimal separator.
-//  - Choices that the lists cannot offer: a thousands text other than "none"
-//    and "space" groups nothing, like "none"; a decimal index other than 0 or 1
-//    writes ".", the first entry of the list.
+//  - Each value is written as `inputs.Format` says (results/ResultFormat.h).
+//
+// AppendResultLine writes one line of that list, and is what both the list and
+// the command line's one-pair form are made of.
 
 #include "catalogue/ConvRegistry.h"
+#include "results/ResultFormat.h"
 
 #include <optional>
 #include <span>
@@ -41,39 +37,43 @@ struct TUnitEntry {
     ConvTypeId TypeId = 0;
 };
 
-// The inputs of one computation, as the window's controls hold them.
+// The inputs of one computation.
 struct TResultInputs {
     std::string_view ValueText;
     std::span<const TUnitEntry> Units;
-    int SelectedIndex = -1;    // into Units; -1 when nothing is selected
-    bool FormatResult = false; // "Format result" ticked
-    std::string_view ThousandsText = "none";
-    int DecimalIndex = 0; // 0 ".", 1 ","
-    int DigitsIndex = 9;  // i asks for i+1 decimals
-    char SystemDecimalSeparator = '.';
+    int SelectedIndex = -1; // into Units; -1 when nothing is selected
+    TResultFormat Format;
 };
 
 inline constexpr std::string_view kNoBaseType = "No base type";
 inline constexpr std::string_view kCannotParseValue = "Cannot parse value";
-inline constexpr int kPictureCount = 21;
 
-// "#,##0." followed by index+1 zeros; empty outside 0 to 20.
-std::string_view PictureForDigitsIndex(int index);
+// "#,##0." followed by `decimals` zeros; empty outside kMinDecimals to
+// kMaxDecimals.
+std::string_view PictureForDecimals(int decimals);
 
-// How one converted value is written.
-struct TResultFormat {
-    bool FormatResult = false;
-    std::optional<char> Thousands;
-    char Decimal = '.';
-    std::string_view Picture;
-    char SystemDecimalSeparator = '.';
-};
-
-TResultFormat ResolveResultFormat(const TResultInputs& inputs);
+// Appends `value` written as `format` says.
 void AppendResultValue(std::string& out, double value, const TResultFormat& format);
 
 // The typed value as a double: 0 when unreadable, EOverflow beyond the range.
 double ReadValue(std::string_view text, char systemDecimalSeparator);
+
+// Appends one result line, without a line break: `value`, an amount of
+// `source`, converted into `target` and written by `format`, one blank, and
+// the target's description. On any error (a result beyond the double range, an
+// error of the conversion) `out` gets "Cannot parse value" in place of the line
+// and the function returns false.
+//
+//     AppendResultLine(out, registry, 1, miles, kilometers, format)
+//       appends "1.609344 Kilometers" and returns true
+bool AppendResultLine(std::string& out, const TConvRegistry& registry, double value,
+                      ConvTypeId source, ConvTypeId target, const TResultFormat& format);
+
+// The line of the one-pair form: the value text read as ComputeResultLines
+// reads it, then AppendResultLine. A value beyond the double range gives
+// "Cannot parse value" and false.
+bool AppendPairLine(std::string& out, const TConvRegistry& registry, std::string_view valueText,
+                    ConvTypeId source, ConvTypeId target, const TResultFormat& format);
 
 std::vector<std::string> ComputeResultLines(const TConvRegistry& registry,
                                             const TResultInputs& inputs);

@@ -224,6 +224,8 @@ private:
     void SettleOuterSize();
 
     std::vector<TUnitEntry> UnitEntries() const;
+    // The formatting choices of CheckBox1 and ComboBox1 to ComboBox3.
+    TResultFormat ChosenFormat() const;
     void ShowResultLines(const std::vector<std::string>& lines);
 
     const TConvRegistry& registry_;

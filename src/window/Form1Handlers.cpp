@@ -91,19 +91,29 @@ std::vector<TUnitEntry> TForm1::UnitEntries() const {
     return entries;
 }
 
+TResultFormat TForm1::ChosenFormat() const {
+    TResultFormat format;
+    format.Style = CheckBox1->isChecked() ? TNumberStyle::Picture : TNumberStyle::General;
+    // The thousands list is compared by its text. A text or an index that the
+    // lists do not offer (only a settings file can select one) groups nothing
+    // and writes ".", the first entry of each list.
+    format.Grouping = ComboBox1->currentText() == "space" ? TGrouping::Space : TGrouping::None;
+    format.DecimalSeparator = ComboBox2->currentIndex() == 1 ? ',' : '.';
+    // Entry i of the digits list asks for i+1 decimals; none selected, none.
+    const int digits = ComboBox3->currentIndex();
+    format.Decimals = digits >= 0 && digits < kMaxDecimals ? digits + 1 : kNoDecimals;
+    format.SystemDecimalSeparator = systemDecimalSeparator_;
+    return format;
+}
+
 void TForm1::ConvValueChange(QObject*) {
     const std::string valueText = ConvValue->currentText().toStdString();
-    const std::string thousandsText = ComboBox1->currentText().toStdString();
     const std::vector<TUnitEntry> units = UnitEntries();
     TResultInputs inputs;
     inputs.ValueText = valueText;
     inputs.Units = units;
     inputs.SelectedIndex = ConvTypes->SelectedRow();
-    inputs.FormatResult = CheckBox1->isChecked();
-    inputs.ThousandsText = thousandsText;
-    inputs.DecimalIndex = ComboBox2->currentIndex();
-    inputs.DigitsIndex = ComboBox3->currentIndex();
-    inputs.SystemDecimalSeparator = systemDecimalSeparator_;
+    inputs.Format = ChosenFormat();
     ShowResultLines(ComputeResultLines(registry_, inputs));
     emit ResultsChanged();
 }

@@ -1,6 +1,7 @@
 // TForm1: the controls of the window, their places, fonts, captions, presets
 // and item lists, the keyboard order and the accessible names.
 
+#include "results/ResultFormat.h"
 #include "window/Fonts.h"
 #include "window/Form1.h"
 #include "window/ListBox.h"
@@ -60,7 +61,7 @@ QComboBox* MakeChoiceList(QWidget* parent, const char* name, const QStringList& 
 
 QStringList DigitsEntries() {
     QStringList entries;
-    for (int digits = 1; digits <= 17; ++digits) {
+    for (int digits = kMinDecimals; digits <= kListedDecimals; ++digits) {
         entries.append(QString::number(digits));
     }
     return entries;

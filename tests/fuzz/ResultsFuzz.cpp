@@ -36,14 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& units = families.Units[data[0] % families.Units.size()];
     inputs.Units = units;
     inputs.SelectedIndex = static_cast<int>(data[1] % (units.size() + 2)) - 1;
-    inputs.FormatResult = data[2] & 1;
-    inputs.ThousandsText = (data[2] & 2) ? "space" : ((data[2] & 4) ? "none" : "?");
-    inputs.DecimalIndex = static_cast<int>(data[3] % 4) - 1;
-    inputs.DigitsIndex = static_cast<int>(data[4] % 26) - 2;
-    inputs.SystemDecimalSeparator = kSeparators[data[5] % sizeof kSeparators];
+    inputs.Format.Style = (data[2] & 1) ? tv::TNumberStyle::Picture : tv::TNumberStyle::General;
+    inputs.Format.Grouping = (data[2] & 2) ? tv::TGrouping::Space : tv::TGrouping::None;
+    inputs.Format.DecimalSeparator = kSeparators[data[3] % sizeof kSeparators];
+    inputs.Format.Decimals = static_cast<int>(data[4] % 26) - 2;
+    inputs.Format.SystemDecimalSeparator = kSeparators[data[5] % sizeof kSeparators];
     inputs.ValueText = std::string_view(reinterpret_cast<const char*>(data + 6), size - 6);
 
-    (void)tv::ReadNumber(inputs.ValueText, inputs.SystemDecimalSeparator);
+    (void)tv::ReadNumber(inputs.ValueText, inputs.Format.SystemDecimalSeparator);
     const auto lines = tv::ComputeResultLines(families.Catalogue.Registry(), inputs);
     if (lines.empty() || lines.size() > units.size() + 1) {
         std::abort();

@@ -47,9 +47,9 @@ TEST_F(ResultLinesTest, LinesForInputs) {
         {"options without the flag change nothing",
          [](auto& in) {
              in.ValueText = "1234.5";
-             in.ThousandsText = "space";
-             in.DecimalIndex = 1;
-             in.DigitsIndex = 3;
+             in.Format.Grouping = TGrouping::Space;
+             in.Format.DecimalSeparator = ',';
+             in.Format.Decimals = 4;
          },
          {"1.2345 Kilometers", "1234.5 Meters", "1.2345E303 Tiny"}},
         {"empty text", [](auto& in) { in.ValueText = ""; }, zero},
@@ -61,15 +61,15 @@ TEST_F(ResultLinesTest, LinesForInputs) {
         {"point with system comma",
          [](auto& in) {
              in.ValueText = "1.5";
-             in.SystemDecimalSeparator = ',';
+             in.Format.SystemDecimalSeparator = ',';
          },
          zero},
         {"exponent stops at 500", [](auto& in) { in.ValueText = "1e5000"; }, zero},
         {"system comma",
          [](auto& in) {
              in.ValueText = "1,5";
-             in.SystemDecimalSeparator = ',';
-             in.DecimalIndex = 0; // the chosen separator never reads values
+             in.Format.SystemDecimalSeparator = ',';
+             in.Format.DecimalSeparator = '.'; // the chosen separator never reads values
          },
          {"0,0015 Kilometers", "1,5 Meters", "1,5E300 Tiny"}},
         {"value beyond doubles", [](auto& in) { in.ValueText = "1e400"; }, {"Cannot parse value"}},
@@ -79,43 +79,45 @@ TEST_F(ResultLinesTest, LinesForInputs) {
         {"picture with space and comma",
          [](auto& in) {
              in.ValueText = "1234567.891";
-             in.FormatResult = true;
-             in.ThousandsText = "space";
-             in.DecimalIndex = 1;
-             in.DigitsIndex = 1;
+             in.Format = TResultFormat::Picture(2, TGrouping::Space, ',');
          },
          {"1 234,57 Kilometers", "1 234 567,89 Meters", "1,234567891E306 Tiny"}},
         {"picture without grouping",
          [](auto& in) {
              in.ValueText = "1234567.891";
-             in.FormatResult = true;
-             in.DigitsIndex = 1;
+             in.Format = TResultFormat::Picture(2);
          },
          {"1234.57 Kilometers", "1234567.89 Meters", "1.234567891E306 Tiny"}},
         {"negative zero",
          [](auto& in) {
              in.ValueText = "-0";
-             in.FormatResult = true;
-             in.DigitsIndex = 1;
+             in.Format = TResultFormat::Picture(2);
          },
          {"0.00 Kilometers", "0.00 Meters", "0.00 Tiny"}},
-        {"no picture for the digits index",
+        {"no decimals chosen",
          [](auto& in) {
              in.ValueText = "1234.5";
-             in.FormatResult = true;
-             in.DecimalIndex = 1;
-             in.DigitsIndex = -1;
+             in.Format = TResultFormat::Picture(kNoDecimals, TGrouping::Space, ',');
          },
          {"1,2345 Kilometers", "1234,5 Meters", "1,2345E303 Tiny"}},
-        {"choices the lists do not offer",
+        {"one decimal",
          [](auto& in) {
              in.ValueText = "1234567.891";
-             in.FormatResult = true;
-             in.ThousandsText = "";
-             in.DecimalIndex = -1;
-             in.DigitsIndex = 0;
+             in.Format = TResultFormat::Picture(kMinDecimals);
          },
          {"1234.6 Kilometers", "1234567.9 Meters", "1.234567891E306 Tiny"}},
+        {"more decimals than the pictures have",
+         [](auto& in) {
+             in.ValueText = "1234.5";
+             in.Format = TResultFormat::Picture(kMaxDecimals + 1, TGrouping::Space, ',');
+         },
+         {"1,2345 Kilometers", "1234,5 Meters", "1,2345E303 Tiny"}},
+        {"most decimals",
+         [](auto& in) {
+             in.ValueText = "0.25";
+             in.Format = TResultFormat::Picture(kMaxDecimals);
+         },
+         {"0.000250000000000000005 Kilometers", "0.250000000000000000000 Meters", "2.5E299 Tiny"}},
         {"nothing selected", [](auto& in) { in.SelectedIndex = -1; }, {"No base type"}},
         {"selection past the list", [](auto& in) { in.SelectedIndex = 3; }, {"No base type"}},
         {"empty list", [](auto& in) { in.Units = {}; }, {"No base type"}},
@@ -137,8 +139,7 @@ TEST_F(ResultLinesTest, LinesForInputs) {
 
 TEST_F(ResultLinesTest, ThousandsNoneWritesNoCharacterAtAll) {
     inputs.ValueText = "123456789012";
-    inputs.FormatResult = true;
-    inputs.DigitsIndex = 0;
+    inputs.Format = TResultFormat::Picture(1);
     const TLines lines = ComputeResultLines(registry, inputs);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], "123456789012.0 Meters");

@@ -1,0 +1,79 @@
+#pragma once
+// How the result list writes each converted value: the "Format result" options
+// as the core understands them, by what they mean rather than by the position
+// of an entry in one of the window's lists.
+//
+//  - Style General: FormatGeneral with SystemDecimalSeparator. Grouping,
+//    DecimalSeparator and Decimals play no part.
+//  - Style Picture: FormatPicture with the picture "#,##0." followed by
+//    Decimals zeros, a blank between digit groups when Grouping is Space,
+//    DecimalSeparator as the decimal point. Decimals outside kMinDecimals to
+//    kMaxDecimals (kNoDecimals: the window's digits list with nothing selected)
+//    means no picture: the general format, but with DecimalSeparator.
+//
+// SystemDecimalSeparator is the decimal symbol of the user's regional
+// settings: it reads the typed value and writes general results. The chosen
+// DecimalSeparator serves formatted results only.
+//
+// Worked examples for 1234567.891 (system separator "."):
+//
+//     TResultFormat::General()                            "1234567.891"
+//     TResultFormat::General(',')                         "1234567,891"
+//     TResultFormat::Picture(2)                           "1234567.89"
+//     TResultFormat::Picture(2, TGrouping::Space, ',')    "1 234 567,89"
+//     TResultFormat::Picture(kNoDecimals, TGrouping::Space, ',')
+//                                                         "1234567,891"
+//     TResultFormat::Picture(1) for 1e20                  "1E20"
+//
+// A default TResultFormat is the window's first start: general style, no
+// grouping, ".", 10 decimals, system separator ".".
+
+namespace tv {
+
+enum class TNumberStyle {
+    General, // "Format result" clear
+    Picture, // "Format result" ticked
+};
+
+enum class TGrouping {
+    None,  // nothing at all between digit groups
+    Space, // one blank (code 32) between groups of three
+};
+
+// The pictures the formatter knows: 1 to 21 decimals.
+inline constexpr int kMinDecimals = 1;
+inline constexpr int kMaxDecimals = 21;
+// The window's digits list offers the first 17 of them.
+inline constexpr int kListedDecimals = 17;
+// No picture chosen: the general format with the chosen separator.
+inline constexpr int kNoDecimals = 0;
+
+struct TResultFormat {
+    TNumberStyle Style = TNumberStyle::General;
+    TGrouping Grouping = TGrouping::None;
+    char DecimalSeparator = '.';
+    int Decimals = 10;
+    char SystemDecimalSeparator = '.';
+
+    // The general format with the system's decimal separator.
+    static constexpr TResultFormat General(char systemDecimalSeparator = '.') {
+        TResultFormat format;
+        format.SystemDecimalSeparator = systemDecimalSeparator;
+        return format;
+    }
+
+    // Fixed decimals ("Format result" ticked).
+    static constexpr TResultFormat Picture(int decimals, TGrouping grouping = TGrouping::None,
+                                           char decimalSeparator = '.',
+                                           char systemDecimalSeparator = '.') {
+        TResultFormat format;
+        format.Style = TNumberStyle::Picture;
+        format.Grouping = grouping;
+        format.DecimalSeparator = decimalSeparator;
+        format.Decimals = decimals;
+        format.SystemDecimalSeparator = systemDecimalSeparator;
+        return format;
+    }
+};
+
+} // namespace tv
