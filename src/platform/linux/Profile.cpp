@@ -5,6 +5,7 @@
 
 #include "platform/Profile.h"
 
+#include "base/AsciiText.h"
 #include "platform/PlatformErrors.h"
 #include "platform/linux/IniText.h"
 #include "platform/linux/SafeFile.h"
@@ -29,10 +30,7 @@ std::string ReadProfileValue(const std::string& file, std::string_view section,
             return *value;
         }
     }
-    while (!fallback.empty() && (fallback.back() == ' ' || fallback.back() == '\t')) {
-        fallback.remove_suffix(1);
-    }
-    return std::string(fallback);
+    return std::string(TrimRight(fallback, kBlanks));
 }
 
 void WriteProfileValue(const std::string& file, std::string_view section, std::string_view key,
