@@ -148,7 +148,7 @@ TEST_F(HiveFileTest, AHiveThatCannotBeParsedOrReadIsNeverWritten) {
             std::filesystem::create_symlink("/dev/zero", file);
         } else if (c.Text == "<huge>") {
             WriteHive("HKEY_CURRENT_USER", header);
-            ASSERT_EQ(::truncate(file.c_str(), (std::int64_t{32} << 20) + 1), 0); // sparse
+            ASSERT_EQ(::truncate(file.c_str(), (std::int64_t{16} << 20) + 1), 0); // sparse
         } else {
             WriteHive("HKEY_CURRENT_USER", c.Text);
         }
@@ -170,7 +170,7 @@ TEST_F(HiveFileTest, AHiveThatCannotBeParsedOrReadIsNeverWritten) {
         } else if (c.Text == "<endless>") {
             EXPECT_TRUE(std::filesystem::is_symlink(file));
         } else if (c.Text == "<huge>") {
-            EXPECT_EQ(std::filesystem::file_size(file), (std::uintmax_t{32} << 20) + 1);
+            EXPECT_EQ(std::filesystem::file_size(file), (std::uintmax_t{16} << 20) + 1);
         } else {
             EXPECT_EQ(HiveText("HKEY_CURRENT_USER"), c.Text);
         }
