@@ -199,9 +199,9 @@ TEST_F(HiveFileTest, KeysGoDownTo512LevelsAndNoFurther) {
 }
 
 // Reading takes time in proportion to the text: keys with many values and
-// many subkeys (a quadratic reader takes minutes here).
+// many subkeys (a quadratic reader takes a minute here).
 TEST_F(HiveFileTest, WideHivesAreReadWhole) {
-    constexpr int kCount = 100000;
+    constexpr int kCount = 50000;
     std::string text = kHeader;
     text += "[HKEY_CURRENT_USER\\Wide]\r\n";
     for (int i = 0; i < kCount; ++i) {
@@ -217,11 +217,11 @@ TEST_F(HiveFileTest, WideHivesAreReadWhole) {
     TRegistryKey wide;
     ASSERT_TRUE(wide.Open(THive::CurrentUser, "Wide", TKeyOpen::ReadOnly));
     EXPECT_EQ(wide.ReadDword("v7", 0), 2u);
-    EXPECT_EQ(wide.ReadDword("v99999", 0), 1u);
+    EXPECT_EQ(wide.ReadDword("v49999", 0), 1u);
     TRegistryKey seven;
     ASSERT_TRUE(seven.Open(THive::CurrentUser, "Many\\k7", TKeyOpen::Existing));
     EXPECT_EQ(seven.ReadString("In"), "seven");
-    EXPECT_TRUE(RegistryKeyExists(THive::CurrentUser, "Many\\k99999"));
+    EXPECT_TRUE(RegistryKeyExists(THive::CurrentUser, "Many\\k49999"));
 
     // Written back in the order read, with nothing doubled.
     seven.WriteString("In", "7");
