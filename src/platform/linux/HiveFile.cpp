@@ -179,6 +179,12 @@ std::optional<TValue> ParseValueLine(std::string_view line) {
     return value;
 }
 
+bool FoldedLess(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(FoldCase(x)) < static_cast<unsigned char>(FoldCase(y));
+    });
+}
+
 std::string Folded(std::string_view name) {
     std::string folded(name);
     for (char& c : folded) {
@@ -189,8 +195,9 @@ std::string Folded(std::string_view name) {
 
 // A hive as it is being read. Keys are held in one list in the order they
 // were made, each with its parent's place; the tree is put together at the
-// end. A key with many subkeys or values gets an index of their folded names,
-// so that reading takes time in proportion to the text.
+// end. A key with many subkeys gets an index of their folded names, and a key
+// with many values has them merged by name once at the end, so that reading
+// takes time in proportion to the text (and a sort).
 class THiveReader {
 public:
     explicit THiveReader(std::string_view rootName) : rootName_(rootName) { nodes_.emplace_back(); }
@@ -216,6 +223,9 @@ public:
         // is complete before it moves into its parent.
         for (std::size_t i = nodes_.size(); i-- > 1;) {
             TNode& node = nodes_[i];
+            if (node.ManyValues) {
+                MergeSameNames(node.Key.Values);
+            }
             std::reverse(node.Key.Keys.begin(), node.Key.Keys.end());
             TNode& parent = nodes_[node.Parent];
             if (parent.Key.Keys.empty()) {
@@ -225,6 +235,9 @@ public:
             node = TNode{};
         }
         TKey& root = nodes_[0].Key;
+        if (nodes_[0].ManyValues) {
+            MergeSameNames(root.Values);
+        }
         std::reverse(root.Keys.begin(), root.Keys.end());
         return std::move(root);
     }
@@ -239,7 +252,7 @@ private:
         std::uint32_t Parent = 0;
         std::vector<std::uint32_t> Children;
         std::unique_ptr<TIndex> ChildIndex; // folded name -> place in nodes_
-        std::unique_ptr<TIndex> ValueIndex; // folded name -> place in Key.Values
+        bool ManyValues = false;            // values of one name are merged at the end
     };
 
     // "[HKEY_CURRENT_USER\a\b]": the key a\b becomes the current one.
@@ -283,7 +296,7 @@ private:
 
     std::uint32_t AddChild(std::uint32_t parent, const std::string& name) {
         const auto place = static_cast<std::uint32_t>(nodes_.size());
-        nodes_.push_back(TNode{TKey{name, {}, {}}, parent, {}, nullptr, nullptr});
+        nodes_.push_back(TNode{TKey{name, {}, {}}, parent, {}, nullptr, false});
         TNode& node = nodes_[parent];
         node.Children.push_back(place);
         if (node.ChildIndex) {
@@ -300,24 +313,49 @@ private:
     // The last value of a name counts, in the place of the first, as on import.
     static void AddValue(TNode& node, TValue value) {
         std::vector<TValue>& values = node.Key.Values;
-        if (node.ValueIndex) {
-            const auto [found, added] = node.ValueIndex->emplace(
-                Folded(value.Name), static_cast<std::uint32_t>(values.size()));
-            if (!added) {
-                values[found->second] = std::move(value);
+        if (!node.ManyValues) {
+            if (TValue* old = FindValue(node.Key, value.Name)) {
+                *old = std::move(value);
                 return;
             }
-        } else if (TValue* old = FindValue(node.Key, value.Name)) {
-            *old = std::move(value);
-            return;
-        } else if (values.size() + 1 > kUnindexed) {
-            node.ValueIndex = std::make_unique<TIndex>();
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                node.ValueIndex->emplace(Folded(values[i].Name), static_cast<std::uint32_t>(i));
-            }
-            node.ValueIndex->emplace(Folded(value.Name), static_cast<std::uint32_t>(values.size()));
+            node.ManyValues = values.size() + 1 > kUnindexed;
         }
         values.push_back(std::move(value));
+    }
+
+    // The same rule for a long list at once: sorted by folded name (stable,
+    // so the first of a name comes first), each name's last value takes the
+    // place of its first, and the others go.
+    static void MergeSameNames(std::vector<TValue>& values) {
+        std::vector<std::uint32_t> order(values.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = static_cast<std::uint32_t>(i);
+        }
+        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return FoldedLess(values[a].Name, values[b].Name);
+        });
+        std::vector<bool> dropped(values.size());
+        for (std::size_t first = 0; first < order.size();) {
+            std::size_t last = first;
+            while (last + 1 < order.size() &&
+                   SameName(values[order[last + 1]].Name, values[order[first]].Name)) {
+                dropped[order[++last]] = true;
+            }
+            if (last > first) {
+                values[order[first]] = std::move(values[order[last]]);
+            }
+            first = last + 1;
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (!dropped[i]) {
+                if (kept != i) {
+                    values[kept] = std::move(values[i]);
+                }
+                ++kept;
+            }
+        }
+        values.resize(kept);
     }
 
     std::string_view rootName_;

@@ -33,9 +33,9 @@ constexpr std::uint32_t kDword = 4;
 
 // The deepest key path Windows allows: 512 names below the hive's root.
 constexpr std::size_t kMaxKeyDepth = 512;
-// The largest hive file that is read, and written: 32 MiB. Larger ones count
-// as damaged.
-constexpr std::size_t kMaxHiveBytes = std::size_t{32} << 20;
+// The largest hive file that is read, and written: 16 MiB, room for a million
+// values, where the program keeps a few dozen. Larger ones count as damaged.
+constexpr std::size_t kMaxHiveBytes = std::size_t{16} << 20;
 
 struct TValue {
     std::string Name; // "" for the default value

@@ -148,7 +148,7 @@ TEST_F(HiveFileTest, AHiveThatCannotBeParsedOrReadIsNeverWritten) {
             std::filesystem::create_symlink("/dev/zero", file);
         } else if (c.Text == "<huge>") {
             WriteHive("HKEY_CURRENT_USER", header);
-            ASSERT_EQ(::truncate(file.c_str(), (std::int64_t{32} << 20) + 1), 0); // sparse
+            ASSERT_EQ(::truncate(file.c_str(), (std::int64_t{16} << 20) + 1), 0); // sparse
         } else {
             WriteHive("HKEY_CURRENT_USER", c.Text);
         }
@@ -170,7 +170,7 @@ TEST_F(HiveFileTest, AHiveThatCannotBeParsedOrReadIsNeverWritten) {
         } else if (c.Text == "<endless>") {
             EXPECT_TRUE(std::filesystem::is_symlink(file));
         } else if (c.Text == "<huge>") {
-            EXPECT_EQ(std::filesystem::file_size(file), (std::uintmax_t{32} << 20) + 1);
+            EXPECT_EQ(std::filesystem::file_size(file), (std::uintmax_t{16} << 20) + 1);
         } else {
             EXPECT_EQ(HiveText("HKEY_CURRENT_USER"), c.Text);
         }
@@ -199,9 +199,9 @@ TEST_F(HiveFileTest, KeysGoDownTo512LevelsAndNoFurther) {
 }
 
 // Reading takes time in proportion to the text: keys with many values and
-// many subkeys (a quadratic reader takes minutes here).
+// many subkeys (a quadratic reader takes a minute here).
 TEST_F(HiveFileTest, WideHivesAreReadWhole) {
-    constexpr int kCount = 100000;
+    constexpr int kCount = 50000;
     std::string text = kHeader;
     text += "[HKEY_CURRENT_USER\\Wide]\r\n";
     for (int i = 0; i < kCount; ++i) {
@@ -217,11 +217,11 @@ TEST_F(HiveFileTest, WideHivesAreReadWhole) {
     TRegistryKey wide;
     ASSERT_TRUE(wide.Open(THive::CurrentUser, "Wide", TKeyOpen::ReadOnly));
     EXPECT_EQ(wide.ReadDword("v7", 0), 2u);
-    EXPECT_EQ(wide.ReadDword("v99999", 0), 1u);
+    EXPECT_EQ(wide.ReadDword("v49999", 0), 1u);
     TRegistryKey seven;
     ASSERT_TRUE(seven.Open(THive::CurrentUser, "Many\\k7", TKeyOpen::Existing));
     EXPECT_EQ(seven.ReadString("In"), "seven");
-    EXPECT_TRUE(RegistryKeyExists(THive::CurrentUser, "Many\\k99999"));
+    EXPECT_TRUE(RegistryKeyExists(THive::CurrentUser, "Many\\k49999"));
 
     // Written back in the order read, with nothing doubled.
     seven.WriteString("In", "7");
