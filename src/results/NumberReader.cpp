@@ -77,7 +77,7 @@ struct TTruncated {
 
 // v * 2^exponent, v of more than 64 bits, with `sticky` standing for a rest
 // below v's last bit.
-TTruncated Truncate(TUint128 v, long long exponent, bool sticky) {
+inline TTruncated Truncate(TUint128 v, long long exponent, bool sticky) {
     const int length = BitLength(v);
     TTruncated t;
     const int drop = length - kSignificandBits;
@@ -110,6 +110,19 @@ public:
         }
         // Past 64 bits the kept bits lie at 2^(exponent + 3) and above, so a
         // digit below 2^exponent only tells whether the rest is zero.
+        if (exponent_ >= 4) {
+            const TUint128 product = TUint128{significand_} * 10; // 67 or 68 bits
+            const int drop = (product >> 67) != 0 ? 4 : 3;
+            const auto rest = static_cast<unsigned>(product) & ((1u << drop) - 1);
+            const unsigned half = 1u << (drop - 1);
+            significand_ = static_cast<std::uint64_t>(product >> drop);
+            exponent_ += drop;
+            if (RoundUp(significand_, (rest & half) != 0, (rest & (half - 1)) != 0 || digit != 0)) {
+                significand_ = std::uint64_t{1} << 63;
+                ++exponent_;
+            }
+            return;
+        }
         const int shift = exponent_ < 4 ? static_cast<int>(exponent_) : 4;
         const unsigned low = exponent_ <= 4 ? digit : (digit != 0 ? 1 : 0);
         const TUint128 exact = ((TUint128{significand_} * 10) << shift) + low;
@@ -231,6 +244,34 @@ void ShiftLeft(TBig& big, long long bits) {
     }
 }
 
+// Bits [from, from + 64) of big.
+std::uint64_t TopBits(const TBig& big, long long from) {
+    std::uint64_t bits = 0;
+    for (int i = kSignificandBits - 1; i >= 0; --i) {
+        bits = (bits << 1) | (Bit(big, from + i) ? 1 : 0);
+    }
+    return bits;
+}
+
+TBig MultiplyWide(const TBig& big, TUint128 factor) {
+    TBig product(big.size() + 4, 0);
+    for (std::size_t j = 0; j < 4 && factor != 0; ++j, factor >>= 32) {
+        const auto limb = static_cast<std::uint32_t>(factor);
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < big.size(); ++i) {
+            const std::uint64_t v = std::uint64_t{big[i]} * limb + product[i + j] + carry;
+            product[i + j] = static_cast<std::uint32_t>(v);
+            carry = v >> 32;
+        }
+        for (std::size_t k = j + big.size(); carry != 0; ++k) {
+            const std::uint64_t v = std::uint64_t{product[k]} + carry;
+            product[k] = static_cast<std::uint32_t>(v);
+            carry = v >> 32;
+        }
+    }
+    return product;
+}
+
 // ---- Scaling ---------------------------------------------------------------
 
 // m * 2^exponent * 5^n, n > 0.
@@ -261,22 +302,20 @@ TTruncated DivideByFive(std::uint64_t m, long long exponent, long long n) {
     }
     TBig divisor{1};
     MultiplyByPowerOfFive(divisor, n);
-    const long long length = BitLength(divisor); // > 65 since 5^28 > 2^65
-    // The quotient of m * 2^(length + 1) by the divisor lies in (2^64, 2^66):
-    // restoring division over its 66 bits, starting from m * 2^(length - 65),
-    // which is below the divisor.
+    // With the divisor's top 64 bits `top` and t = its length - 64, the
+    // quotient q of m * 2^(t + 65) by the divisor lies in (2^64, 2^66), and
+    // 2 * floor(m * 2^64 / (top + 1)) falls short of it by at most 10.
+    const long long t = BitLength(divisor) - kSignificandBits; // > 0 since 5^28 > 2^64
+    const std::uint64_t top = TopBits(divisor, t);
+    TUint128 quotient = ((TUint128{m} << 64) / (TUint128{top} + 1)) << 1;
     TBig rest = FromUint64(m);
-    ShiftLeft(rest, length - 65);
-    TUint128 quotient = 0;
-    for (int i = 0; i < 66; ++i) {
-        ShiftLeft(rest, 1);
-        quotient <<= 1;
-        if (Compare(rest, divisor) >= 0) {
-            Subtract(rest, divisor);
-            quotient |= 1;
-        }
+    ShiftLeft(rest, t + 65);
+    Subtract(rest, MultiplyWide(divisor, quotient));
+    while (Compare(rest, divisor) >= 0) {
+        Subtract(rest, divisor);
+        ++quotient;
     }
-    return Truncate(quotient, exponent - length - 1, BitLength(rest) != 0);
+    return Truncate(quotient, exponent - t - 65, BitLength(rest) != 0);
 }
 
 // An extended value as its bits: the significand with its explicit top bit,
@@ -323,14 +362,18 @@ TExtendedBits ScaleExactly(std::uint64_t m, long long exponent, long long scale)
     const int leading = kSignificandBits - BitLength(m);
     m <<= leading;
     exponent -= leading;
-    // The value lies in [2^low, 2^(low + 1)) give or take the error of the
-    // logarithm; far outside the range it needs no exact arithmetic.
-    const double low = static_cast<double>(exponent) + 63 + static_cast<double>(scale) * kLog2Of10;
-    if (low > 16384 + 2) {
-        return {0, kBeyondRange};
-    }
-    if (low < static_cast<double>(kMinExponent) - 4) {
-        return {};
+    const bool nearOne = exponent < 1024 && scale >= -kMaxSmallPower && scale <= kMaxSmallPower;
+    if (!nearOne) {
+        // The value lies in [2^low, 2^(low + 1)) give or take the error of the
+        // logarithm; far outside the range it needs no exact arithmetic.
+        const double low =
+            static_cast<double>(exponent) + 63 + static_cast<double>(scale) * kLog2Of10;
+        if (low > 16384 + 2) {
+            return {0, kBeyondRange};
+        }
+        if (low < static_cast<double>(kMinExponent) - 4) {
+            return {};
+        }
     }
     TTruncated t;
     if (scale == 0) {
