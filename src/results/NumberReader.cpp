@@ -14,7 +14,7 @@
 // The x87 80-bit format, little-endian: the 64-bit significand with its
 // explicit top bit, then the sign and the 15-bit exponent biased by 16383.
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381 &&
-                  sizeof(long double) >= 10 && std::endian::native == std::endian::little,
+                  sizeof(long double) == 16 && std::endian::native == std::endian::little,
               "values are read at 80-bit extended precision");
 
 namespace tv {
@@ -104,7 +104,10 @@ bool RoundUp(std::uint64_t& significand, bool guard, bool sticky) {
 class TAccumulator {
 public:
     void Add(unsigned digit) {
-        if (exponent_ == 0 && significand_ <= (UINT64_MAX - digit) / 10) {
+        // Below 2^63, so the value is still exact (exponent 0).
+        constexpr std::uint64_t kAlwaysFits = (UINT64_MAX - 9) / 10;
+        if (significand_ <= kAlwaysFits ||
+            (exponent_ == 0 && significand_ <= (UINT64_MAX - digit) / 10)) {
             significand_ = significand_ * 10 + digit;
             return;
         }
@@ -389,12 +392,9 @@ TExtendedBits ScaleExactly(std::uint64_t m, long long exponent, long long scale)
 
 // The bits written directly into a long double, so no FPU mode plays a part.
 long double FromBits(TExtendedBits bits) {
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &bits.Significand, sizeof bits.Significand);
-    std::memcpy(bytes + sizeof bits.Significand, &bits.SignAndExponent,
-                sizeof bits.SignAndExponent);
+    const std::array<std::uint64_t, 2> words{bits.Significand, bits.SignAndExponent};
     long double value;
-    std::memcpy(&value, bytes, sizeof value);
+    std::memcpy(&value, words.data(), sizeof value);
     return value;
 }
 
