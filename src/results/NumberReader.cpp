@@ -126,10 +126,10 @@ public:
             }
             return;
         }
-        const int shift = exponent_ < 4 ? static_cast<int>(exponent_) : 4;
-        const unsigned low = exponent_ <= 4 ? digit : (digit != 0 ? 1 : 0);
-        const TUint128 exact = ((TUint128{significand_} * 10) << shift) + low;
-        TTruncated t = Truncate(exact, exponent_ - shift, false);
+        // Just past 64 bits: x * 10 + digit exactly, then rounded.
+        const auto shift = static_cast<int>(exponent_);
+        const TUint128 exact = ((TUint128{significand_} * 10) << shift) + digit;
+        TTruncated t = Truncate(exact, 0, false);
         if (RoundUp(t.Significand, t.Guard, t.Sticky)) {
             t.Significand = std::uint64_t{1} << 63;
             ++t.Exponent;
