@@ -14,7 +14,7 @@
 // The x87 80-bit format, little-endian: the 64-bit significand with its
 // explicit top bit, then the sign and the 15-bit exponent biased by 16383.
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381 &&
-                  sizeof(long double) >= 10 && std::endian::native == std::endian::little,
+                  sizeof(long double) == 16 && std::endian::native == std::endian::little,
               "values are read at 80-bit extended precision");
 
 namespace tv {
@@ -77,7 +77,7 @@ struct TTruncated {
 
 // v * 2^exponent, v of more than 64 bits, with `sticky` standing for a rest
 // below v's last bit.
-TTruncated Truncate(TUint128 v, long long exponent, bool sticky) {
+inline TTruncated Truncate(TUint128 v, long long exponent, bool sticky) {
     const int length = BitLength(v);
     TTruncated t;
     const int drop = length - kSignificandBits;
@@ -104,16 +104,32 @@ bool RoundUp(std::uint64_t& significand, bool guard, bool sticky) {
 class TAccumulator {
 public:
     void Add(unsigned digit) {
-        if (exponent_ == 0 && significand_ <= (UINT64_MAX - digit) / 10) {
+        // Below 2^63, so the value is still exact (exponent 0).
+        constexpr std::uint64_t kAlwaysFits = (UINT64_MAX - 9) / 10;
+        if (significand_ <= kAlwaysFits ||
+            (exponent_ == 0 && significand_ <= (UINT64_MAX - digit) / 10)) {
             significand_ = significand_ * 10 + digit;
             return;
         }
         // Past 64 bits the kept bits lie at 2^(exponent + 3) and above, so a
         // digit below 2^exponent only tells whether the rest is zero.
-        const int shift = exponent_ < 4 ? static_cast<int>(exponent_) : 4;
-        const unsigned low = exponent_ <= 4 ? digit : (digit != 0 ? 1 : 0);
-        const TUint128 exact = ((TUint128{significand_} * 10) << shift) + low;
-        TTruncated t = Truncate(exact, exponent_ - shift, false);
+        if (exponent_ >= 4) {
+            const TUint128 product = TUint128{significand_} * 10; // 67 or 68 bits
+            const int drop = (product >> 67) != 0 ? 4 : 3;
+            const auto rest = static_cast<unsigned>(product) & ((1u << drop) - 1);
+            const unsigned half = 1u << (drop - 1);
+            significand_ = static_cast<std::uint64_t>(product >> drop);
+            exponent_ += drop;
+            if (RoundUp(significand_, (rest & half) != 0, (rest & (half - 1)) != 0 || digit != 0)) {
+                significand_ = std::uint64_t{1} << 63;
+                ++exponent_;
+            }
+            return;
+        }
+        // Just past 64 bits: x * 10 + digit exactly, then rounded.
+        const auto shift = static_cast<int>(exponent_);
+        const TUint128 exact = ((TUint128{significand_} * 10) << shift) + digit;
+        TTruncated t = Truncate(exact, 0, false);
         if (RoundUp(t.Significand, t.Guard, t.Sticky)) {
             t.Significand = std::uint64_t{1} << 63;
             ++t.Exponent;
@@ -131,62 +147,66 @@ private:
 
 // ---- Big integers for the powers of five beyond 5^27 -----------------------
 
-using TBig = std::vector<std::uint32_t>; // little-endian 32-bit limbs
+using TBig = std::vector<std::uint64_t>; // little-endian 64-bit limbs
 
-void MultiplySmall(TBig& big, std::uint32_t factor) {
+void MultiplySmall(TBig& big, std::uint64_t factor) {
     std::uint64_t carry = 0;
     for (auto& limb : big) {
-        const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-        limb = static_cast<std::uint32_t>(product);
-        carry = product >> 32;
+        const TUint128 product = TUint128{limb} * factor + carry;
+        limb = static_cast<std::uint64_t>(product);
+        carry = static_cast<std::uint64_t>(product >> 64);
     }
     if (carry != 0) {
-        big.push_back(static_cast<std::uint32_t>(carry));
+        big.push_back(carry);
     }
-}
-
-TBig FromUint64(std::uint64_t v) {
-    return {static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(v >> 32)};
 }
 
 void MultiplyByPowerOfFive(TBig& big, long long n) {
-    constexpr std::uint32_t kFiveToThe13 = 1220703125;
-    for (; n >= 13; n -= 13) {
-        MultiplySmall(big, kFiveToThe13);
+    big.reserve(big.size() + static_cast<std::size_t>(n / 27) + 2);
+    for (; n >= kMaxSmallPower; n -= kMaxSmallPower) {
+        MultiplySmall(big, kPowersOfFive[kMaxSmallPower]);
     }
-    MultiplySmall(big, static_cast<std::uint32_t>(kPowersOfFive[n]));
+    MultiplySmall(big, kPowersOfFive[n]);
 }
 
 long long BitLength(const TBig& big) {
     for (auto i = static_cast<long long>(big.size()) - 1; i >= 0; --i) {
         if (big[i] != 0) {
-            return i * 32 + BitLength(std::uint64_t{big[i]});
+            return i * 64 + BitLength(big[i]);
         }
     }
     return 0;
 }
 
 bool Bit(const TBig& big, long long index) {
-    return index >= 0 && ((big[index / 32] >> (index % 32)) & 1) != 0;
+    return index >= 0 && ((big[index / 64] >> (index % 64)) & 1) != 0;
 }
 
 bool AnyBitBelow(const TBig& big, long long index) {
-    for (long long i = 0; i < index / 32; ++i) {
+    for (long long i = 0; i < index / 64; ++i) {
         if (big[i] != 0) {
             return true;
         }
     }
-    return index % 32 != 0 && (big[index / 32] & ((1u << (index % 32)) - 1)) != 0;
+    return index % 64 != 0 && (big[index / 64] & ((std::uint64_t{1} << (index % 64)) - 1)) != 0;
 }
 
-// big * 2^exponent, big != 0, cut to 64 bits.
-TTruncated Truncate(const TBig& big, long long exponent) {
-    const long long length = BitLength(big);
-    const long long drop = length - kSignificandBits; // > 0: big has more than 64 bits
-    TTruncated t;
-    for (int i = 0; i < kSignificandBits; ++i) {
-        t.Significand = (t.Significand << 1) | (Bit(big, length - 1 - i) ? 1 : 0);
+// Bits [from, from + 64) of big, from >= 0.
+std::uint64_t BitsFrom(const TBig& big, long long from) {
+    const auto limb = static_cast<std::size_t>(from / 64);
+    const int offset = static_cast<int>(from % 64);
+    std::uint64_t bits = limb < big.size() ? big[limb] >> offset : 0;
+    if (offset != 0 && limb + 1 < big.size()) {
+        bits |= big[limb + 1] << (64 - offset);
     }
+    return bits;
+}
+
+// big * 2^exponent, big of more than 64 bits, cut to 64 bits.
+TTruncated Truncate(const TBig& big, long long exponent) {
+    const long long drop = BitLength(big) - kSignificandBits;
+    TTruncated t;
+    t.Significand = BitsFrom(big, drop);
     t.Exponent = exponent + drop;
     t.Guard = Bit(big, drop - 1);
     t.Sticky = AnyBitBelow(big, drop - 1);
@@ -196,8 +216,8 @@ TTruncated Truncate(const TBig& big, long long exponent) {
 int Compare(const TBig& a, const TBig& b) {
     const std::size_t size = a.size() > b.size() ? a.size() : b.size();
     for (std::size_t i = size; i-- > 0;) {
-        const std::uint32_t x = i < a.size() ? a[i] : 0;
-        const std::uint32_t y = i < b.size() ? b[i] : 0;
+        const std::uint64_t x = i < a.size() ? a[i] : 0;
+        const std::uint64_t y = i < b.size() ? b[i] : 0;
         if (x != y) {
             return x < y ? -1 : 1;
         }
@@ -206,22 +226,24 @@ int Compare(const TBig& a, const TBig& b) {
 }
 
 void Subtract(TBig& a, const TBig& b) { // a >= b
-    std::int64_t borrow = 0;
+    bool borrow = false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        std::int64_t d = std::int64_t{a[i]} - (i < b.size() ? b[i] : 0) - borrow;
-        borrow = d < 0 ? 1 : 0;
-        a[i] = static_cast<std::uint32_t>(d + (borrow << 32));
+        const std::uint64_t x = a[i];
+        const std::uint64_t y = i < b.size() ? b[i] : 0;
+        const std::uint64_t difference = x - y - (borrow ? 1 : 0);
+        borrow = x < y || (x == y && borrow);
+        a[i] = difference;
     }
 }
 
 void ShiftLeft(TBig& big, long long bits) {
-    const long long limbs = bits / 32;
-    const int rest = static_cast<int>(bits % 32);
-    big.insert(big.begin(), static_cast<std::size_t>(limbs), 0);
+    const auto limbs = static_cast<std::size_t>(bits / 64);
+    const int rest = static_cast<int>(bits % 64);
+    big.insert(big.begin(), limbs, 0);
     if (rest != 0) {
-        std::uint32_t carry = 0;
+        std::uint64_t carry = 0;
         for (auto& limb : big) {
-            const std::uint32_t next = limb >> (32 - rest);
+            const std::uint64_t next = limb >> (64 - rest);
             limb = (limb << rest) | carry;
             carry = next;
         }
@@ -231,6 +253,25 @@ void ShiftLeft(TBig& big, long long bits) {
     }
 }
 
+TBig MultiplyWide(const TBig& big, TUint128 factor) {
+    TBig product(big.size() + 2, 0);
+    for (std::size_t j = 0; j < 2; ++j, factor >>= 64) {
+        const auto limb = static_cast<std::uint64_t>(factor);
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < big.size(); ++i) {
+            const TUint128 v = TUint128{big[i]} * limb + product[i + j] + carry;
+            product[i + j] = static_cast<std::uint64_t>(v);
+            carry = static_cast<std::uint64_t>(v >> 64);
+        }
+        for (std::size_t k = j + big.size(); carry != 0; ++k) {
+            const TUint128 v = TUint128{product[k]} + carry;
+            product[k] = static_cast<std::uint64_t>(v);
+            carry = static_cast<std::uint64_t>(v >> 64);
+        }
+    }
+    return product;
+}
+
 // ---- Scaling ---------------------------------------------------------------
 
 // m * 2^exponent * 5^n, n > 0.
@@ -238,7 +279,7 @@ TTruncated MultiplyByFive(std::uint64_t m, long long exponent, long long n) {
     if (n <= kMaxSmallPower) {
         return Truncate(TUint128{m} * kPowersOfFive[n], exponent, false);
     }
-    TBig product = FromUint64(m);
+    TBig product{m};
     MultiplyByPowerOfFive(product, n);
     return Truncate(product, exponent);
 }
@@ -261,22 +302,20 @@ TTruncated DivideByFive(std::uint64_t m, long long exponent, long long n) {
     }
     TBig divisor{1};
     MultiplyByPowerOfFive(divisor, n);
-    const long long length = BitLength(divisor); // > 65 since 5^28 > 2^65
-    // The quotient of m * 2^(length + 1) by the divisor lies in (2^64, 2^66):
-    // restoring division over its 66 bits, starting from m * 2^(length - 65),
-    // which is below the divisor.
-    TBig rest = FromUint64(m);
-    ShiftLeft(rest, length - 65);
-    TUint128 quotient = 0;
-    for (int i = 0; i < 66; ++i) {
-        ShiftLeft(rest, 1);
-        quotient <<= 1;
-        if (Compare(rest, divisor) >= 0) {
-            Subtract(rest, divisor);
-            quotient |= 1;
-        }
+    // With the divisor's top 64 bits `top` and t = its length - 64, the
+    // quotient q of m * 2^(t + 65) by the divisor lies in (2^64, 2^66), and
+    // 2 * floor(m * 2^64 / (top + 1)) falls short of it by at most 10.
+    const long long t = BitLength(divisor) - kSignificandBits; // > 0 since 5^28 > 2^64
+    const std::uint64_t top = BitsFrom(divisor, t);
+    TUint128 quotient = ((TUint128{m} << 64) / (TUint128{top} + 1)) << 1;
+    TBig rest{m};
+    ShiftLeft(rest, t + 65);
+    Subtract(rest, MultiplyWide(divisor, quotient));
+    while (Compare(rest, divisor) >= 0) {
+        Subtract(rest, divisor);
+        ++quotient;
     }
-    return Truncate(quotient, exponent - length - 1, BitLength(rest) != 0);
+    return Truncate(quotient, exponent - t - 65, BitLength(rest) != 0);
 }
 
 // An extended value as its bits: the significand with its explicit top bit,
@@ -323,14 +362,18 @@ TExtendedBits ScaleExactly(std::uint64_t m, long long exponent, long long scale)
     const int leading = kSignificandBits - BitLength(m);
     m <<= leading;
     exponent -= leading;
-    // The value lies in [2^low, 2^(low + 1)) give or take the error of the
-    // logarithm; far outside the range it needs no exact arithmetic.
-    const double low = static_cast<double>(exponent) + 63 + static_cast<double>(scale) * kLog2Of10;
-    if (low > 16384 + 2) {
-        return {0, kBeyondRange};
-    }
-    if (low < static_cast<double>(kMinExponent) - 4) {
-        return {};
+    const bool nearOne = exponent < 1024 && scale >= -kMaxSmallPower && scale <= kMaxSmallPower;
+    if (!nearOne) {
+        // The value lies in [2^low, 2^(low + 1)) give or take the error of the
+        // logarithm; far outside the range it needs no exact arithmetic.
+        const double low =
+            static_cast<double>(exponent) + 63 + static_cast<double>(scale) * kLog2Of10;
+        if (low > 16384 + 2) {
+            return {0, kBeyondRange};
+        }
+        if (low < static_cast<double>(kMinExponent) - 4) {
+            return {};
+        }
     }
     TTruncated t;
     if (scale == 0) {
@@ -346,12 +389,9 @@ TExtendedBits ScaleExactly(std::uint64_t m, long long exponent, long long scale)
 
 // The bits written directly into a long double, so no FPU mode plays a part.
 long double FromBits(TExtendedBits bits) {
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &bits.Significand, sizeof bits.Significand);
-    std::memcpy(bytes + sizeof bits.Significand, &bits.SignAndExponent,
-                sizeof bits.SignAndExponent);
+    const std::array<std::uint64_t, 2> words{bits.Significand, bits.SignAndExponent};
     long double value;
-    std::memcpy(&value, bytes, sizeof value);
+    std::memcpy(&value, words.data(), sizeof value);
     return value;
 }
 
