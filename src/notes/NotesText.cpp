@@ -84,12 +84,39 @@ std::string NormaliseLineBreaks(std::string_view text) {
 }
 
 TNotesFileText DecodeNotesFile(std::string_view bytes) {
-    bytes = bytes.substr(0, bytes.find('\0'));
+    const std::size_t nul = bytes.find('\0');
+    const bool cut = nul != std::string_view::npos;
+    bytes = bytes.substr(0, nul);
     std::string text = NormaliseLineBreaks(bytes);
     if (IsValidUtf8(text)) {
-        return {std::move(text), TNotesEncoding::Utf8};
+        return {std::move(text), TNotesEncoding::Utf8, cut};
     }
-    return {Windows1252ToUtf8(text), TNotesEncoding::Windows1252};
+    return {Windows1252ToUtf8(text), TNotesEncoding::Windows1252, cut};
+}
+
+bool FitsNotesCapacity(std::string_view text, std::size_t savedBytes,
+                       const TNotesCapacity& capacity) {
+    if (savedBytes > capacity.Bytes) {
+        return false;
+    }
+    // Line breaks are counted as a reading of the saved file finds them.
+    std::size_t lines = 1;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", at), text.size());
+        if (lineEnd - at > capacity.LineLength) {
+            return false;
+        }
+        if (lineEnd == text.size()) {
+            return lines <= capacity.Lines;
+        }
+        if (++lines > capacity.Lines) {
+            return false;
+        }
+        const bool crLf =
+            text[lineEnd] == '\r' && lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n';
+        at = lineEnd + (crLf ? 2 : 1);
+    }
 }
 
 std::optional<std::string> EncodeWindows1252(std::string_view utf8) {

@@ -3,9 +3,9 @@
 // a result line is collected into the pad. Standard library only.
 //
 // Inside the program the notes are UTF-8 text whose line breaks are CR LF.
-// A file is read whole, up to its first NUL byte (the notes pad holds no NUL),
-// and every line break in it, CR LF, a lone CR or a lone LF, becomes CR LF.
-// Nothing else is changed: a byte order mark stays as a character, and no
+// A file is read whole, up to its first NUL byte (the notes pad holds no NUL;
+// a file cut so is marked, see CutAtNul), and every line break in it, CR LF, a lone CR or a lone
+// LF, becomes CR LF. Nothing else is changed: a byte order mark stays as a character, and no
 // encoding is guessed beyond this one rule:
 //   - a file that is valid UTF-8 is read as UTF-8 and saved as UTF-8;
 //   - any other file is read as Windows-1252, every byte one character (the
@@ -20,6 +20,7 @@
 //     DecodeNotesFile("caf\xE9")   -> {"caf\xC3\xA9", Windows1252}   (é)
 //     EncodeNotesFile("caf\xC3\xA9", Windows1252) -> "caf\xE9"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,20 @@ enum class TNotesEncoding { Utf8, Windows1252 };
 struct TNotesFileText {
     std::string Text; // UTF-8, CR LF line breaks
     TNotesEncoding Encoding = TNotesEncoding::Utf8;
+    // The file goes on after a NUL byte that the text stops at: saving the
+    // text over the file would drop those bytes.
+    bool CutAtNul = false;
     bool operator==(const TNotesFileText&) const = default;
+};
+
+// How much text the notes pad takes. The edit control keeps every line as a
+// block of its own and lays out a line that has no blank to break at in time
+// that grows with the square of its length, so the lines and the longest line
+// are bounded as well as the bytes.
+struct TNotesCapacity {
+    std::size_t Bytes = 0;      // of the file the text is saved as
+    std::size_t Lines = 0;      // line breaks plus one
+    std::size_t LineLength = 0; // bytes of UTF-8 between two line breaks
 };
 
 // True when `bytes` is well-formed UTF-8: shortest forms only, no surrogates,
@@ -43,6 +57,15 @@ std::string NormaliseLineBreaks(std::string_view text);
 
 // The notes pad's text for the bytes of a file (see above).
 TNotesFileText DecodeNotesFile(std::string_view bytes);
+
+// True when `text` (UTF-8, CR LF line breaks), saved as `savedBytes` bytes,
+// fits `capacity`. Text that fits saves to a file that opens again.
+//
+//     FitsNotesCapacity("a\r\nbc", 5, {5, 2, 2})  -> true
+//     FitsNotesCapacity("a\r\nbc", 5, {5, 1, 2})  -> false   (2 lines)
+//     FitsNotesCapacity("a\r\nbc", 5, {5, 2, 1})  -> false   ("bc" is 2 long)
+bool FitsNotesCapacity(std::string_view text, std::size_t savedBytes,
+                       const TNotesCapacity& capacity);
 
 // `utf8` in Windows-1252; nullopt when a character has no place there.
 std::optional<std::string> EncodeWindows1252(std::string_view utf8);

@@ -47,10 +47,12 @@ void TForm1::moveEvent(QMoveEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (RunHandler([this] { FormClose(this); })) {
+    // When the settings cannot be written, the user decides whether the
+    // window closes without them or stays.
+    if (RunHandler([this] { FormClose(this); }) || CloseWithoutSettings()) {
         QMainWindow::closeEvent(event);
     } else {
-        event->ignore(); // the settings could not be written: the window stays
+        event->ignore();
     }
 }
 

@@ -46,6 +46,7 @@
 #include "window/HandlerGuard.h"
 
 #include <QMainWindow>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,6 +139,11 @@ public:
 
     // The largest text file, in bytes, that Open loads into the notes pad.
     static constexpr long long kNotesCapacity = 32LL * 1024 * 1024;
+    // The most text the notes pad takes: Open refuses a file whose text is
+    // more, and Save refuses to write more, both with "Text exceeds memo
+    // capacity", so that every file the pad writes opens again. Loading the
+    // most takes about a second and a few hundred MB (bench/window).
+    static constexpr TNotesCapacity kNotesLimits{kNotesCapacity, 262144, 65536};
 
     // Event handlers. Each takes the control that raised the event.
     //
@@ -211,6 +217,9 @@ private:
 
     // The notes pad (Form1Notes.cpp).
     void SaveMemoFile();
+    // Save over a file that was loaded only up to a NUL: true when the user
+    // agrees to replace it.
+    bool ConfirmSaveOverCutFile() const;
     void LoadMemoFile();
     void CutOrCopy(bool cut);
     // The notes pad's text as it is saved: UTF-8, CR LF line breaks.
@@ -220,6 +229,14 @@ private:
     std::string SettingsFileName() const;
     void ReadSettings();
     void WriteSettings();
+    // Asked after the settings could not be written at close: true when the
+    // user would close the window without them.
+    bool CloseWithoutSettings();
+    // Moves and sizes the window to the outer bounds given, made no larger
+    // than the available area of the screen where its top-left corner (else
+    // its middle, else the primary screen) is, and moved to lie inside it.
+    void PlaceOnScreen(std::int32_t left, std::int32_t top, std::int32_t width,
+                       std::int32_t height);
     void ApplyOuterSize(int width, int height);
     void SettleOuterSize();
 
@@ -233,6 +250,9 @@ private:
     char systemDecimalSeparator_ = '.';
     // The encoding of the file last opened, which Save keeps.
     TNotesEncoding notesEncoding_ = TNotesEncoding::Utf8;
+    // CurrentFileName was loaded only up to a NUL byte: Save asks before it
+    // writes over the bytes after it.
+    bool currentFileCut_ = false;
     // An outer size read from the settings before the window had a frame:
     // applied once the window manager has framed the window.
     std::optional<QSize> pendingOuterSize_;

@@ -3,10 +3,12 @@
 // notes pad, the selected result line and the clipboard; a double-click on a
 // result line collects it into the notes pad.
 //
-// The program never asks about unsaved notes. Errors (a file that cannot be
+// The program never asks about unsaved notes; it asks only before Save writes
+// over a file that was opened only up to a NUL byte. Errors (a file that cannot be
 // opened or written, the clipboard) end the command and go to the default
 // error box; the notes pad then keeps its text.
 
+#include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "window/Clipboard.h"
 #include "window/Form1.h"
@@ -86,18 +88,35 @@ void TForm1::New1Click(QObject*) {
     Memo1->clear();
     CurrentFileName.clear();
     notesEncoding_ = TNotesEncoding::Utf8;
+    currentFileCut_ = false;
 }
 
 void TForm1::Open1Click(QObject*) {
     if (!OpenDialog.Execute(this)) {
         return;
     }
+    const std::string previous = CurrentFileName;
     CurrentFileName = LocalPath(OpenDialog.Files().front());
-    LoadMemoFile();
+    try {
+        LoadMemoFile();
+    } catch (...) {
+        // Save must never write the pad's text over a file the pad could not
+        // load. A name for a file that does not exist stays: Save creates it.
+        std::error_code unknown;
+        const auto type = std::filesystem::symlink_status(CurrentFileName, unknown).type();
+        if (type == std::filesystem::file_type::not_found) {
+            currentFileCut_ = false;
+        } else {
+            CurrentFileName = previous;
+        }
+        throw;
+    }
 }
 
 void TForm1::Save1Click(QObject* sender) {
     if (CurrentFileName.empty()) {
+        Saveas1Click(sender);
+    } else if (currentFileCut_ && !ConfirmSaveOverCutFile()) {
         Saveas1Click(sender);
     } else {
         SaveMemoFile();
@@ -108,8 +127,17 @@ void TForm1::Saveas1Click(QObject*) {
     if (!SaveDialog.Execute(this)) {
         return;
     }
+    // The save dialog has asked before replacing an existing file.
     CurrentFileName = LocalPath(SaveDialog.FileName());
+    currentFileCut_ = false;
     SaveMemoFile();
+}
+
+bool TForm1::ConfirmSaveOverCutFile() const {
+    return platform::Dialogs().ConfirmYesNo(
+        "The file \"" + CurrentFileName +
+        "\" was opened only up to a NUL byte; saving over it loses everything after that "
+        "byte.\nReplace it all the same? (No saves the notes under another name.)");
 }
 
 void TForm1::LoadMemoFile() {
@@ -119,25 +147,48 @@ void TForm1::LoadMemoFile() {
     if (!unknown && size > static_cast<std::uintmax_t>(kNotesCapacity)) {
         throw EMemoCapacityError();
     }
-    const std::string bytes = platform::ReadWholeFile(CurrentFileName);
-    if (static_cast<long long>(bytes.size()) > kNotesCapacity) {
+    TNotesFileText text;
+    {
+        const std::string bytes = platform::ReadWholeFile(CurrentFileName);
+        if (static_cast<long long>(bytes.size()) > kNotesCapacity) {
+            throw EMemoCapacityError();
+        }
+        text = DecodeNotesFile(bytes);
+    }
+    // The text as Save would write it back must fit too (a file of lone LF
+    // line breaks grows by a byte a line), and so must its lines: the edit
+    // control takes time and memory by the line.
+    TNotesEncoding encoding = text.Encoding;
+    const std::size_t savedBytes = encoding == TNotesEncoding::Utf8
+                                       ? text.Text.size()
+                                       : EncodeNotesFile(text.Text, encoding).size();
+    if (!FitsNotesCapacity(text.Text, savedBytes, kNotesLimits)) {
         throw EMemoCapacityError();
     }
-    const TNotesFileText text = DecodeNotesFile(bytes);
     // A byte order mark is text like any other: kept, not taken as a mark.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     Memo1->setPlainText(
         decoder(QByteArrayView(text.Text.data(), static_cast<qsizetype>(text.Text.size()))));
     notesEncoding_ = text.Encoding;
+    currentFileCut_ = text.CutAtNul;
 }
 
 void TForm1::SaveMemoFile() {
     if (CurrentFileName.empty()) {
         return;
     }
+    const std::string text = MemoText();
+    TNotesEncoding encoding = notesEncoding_;
+    const std::string bytes = EncodeNotesFile(text, encoding);
+    // What the pad writes, it can open again.
+    if (!FitsNotesCapacity(text, bytes.size(), kNotesLimits)) {
+        throw EMemoCapacityError();
+    }
     // Written to a new file that then takes the old one's place: a failed
     // save leaves the previous file whole.
-    platform::WriteWholeFile(CurrentFileName, EncodeNotesFile(MemoText(), notesEncoding_));
+    platform::WriteWholeFile(CurrentFileName, bytes);
+    notesEncoding_ = encoding;
+    currentFileCut_ = false;
 }
 
 std::string TForm1::MemoText() const {

@@ -5,7 +5,9 @@
 // Every value is read or written by itself, straight from or to the file, so
 // two running copies never hold it open: the copy closed last decides what the
 // next start finds. A value that is missing or no integer leaves its control
-// as it is.
+// as it is. The window is shown inside the screen's available area whatever
+// the file says; the file keeps its values until a close writes the bounds the
+// window then has.
 
 #include "base/Version.h"
 #include "platform/Dialogs.h"
@@ -15,6 +17,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <array>
 
@@ -36,6 +40,16 @@ int Extent(std::int32_t value) {
     return std::clamp<std::int32_t>(value, 0, kMostPixels);
 }
 
+// `place` made no larger than `area` and moved, as little as it takes, to lie
+// inside it: the caption and its buttons are always on the screen.
+QRect FitIntoArea(const QRect& place, const QRect& area) {
+    const int width = std::min(place.width(), area.width());
+    const int height = std::min(place.height(), area.height());
+    const int left = std::clamp(place.left(), area.left(), area.left() + area.width() - width);
+    const int top = std::clamp(place.top(), area.top(), area.top() + area.height() - height);
+    return {left, top, width, height};
+}
+
 // Selects entry `index` of `list`, or nothing when there is no such entry.
 void SelectIndex(QComboBox* list, int index) {
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
@@ -44,7 +58,14 @@ void SelectIndex(QComboBox* list, int index) {
 } // namespace
 
 void TForm1::FormCreate(QObject*) {
-    const std::string appData = ShellFolderPath("AppData");
+    std::string appData;
+    try {
+        appData = ShellFolderPath("AppData");
+    } catch (...) {
+        // The layout's bounds still go inside the screen.
+        PlaceOnScreen(x(), y(), frameGeometry().width(), frameGeometry().height());
+        throw;
+    }
     const std::string title(kProductTitle);
     // Without an application-data folder there is no place of the user's for
     // the settings (the folder would land at the root of the file system).
@@ -64,24 +85,39 @@ void TForm1::FormClose(QObject*) {
     WriteSettings();
 }
 
+bool TForm1::CloseWithoutSettings() {
+    bool close = false;
+    RunHandler([&] {
+        close = platform::Dialogs().ConfirmYesNo(
+            "The settings could not be saved.\nClose the window without saving them? (No keeps "
+            "the window open: make the settings file writable, then close again.)");
+    });
+    return close;
+}
+
 std::string TForm1::SettingsFileName() const {
     return SettingsDir + kSettingsFile;
 }
 
 void TForm1::ReadSettings() {
+    const QRect outer = frameGeometry();
+    std::int32_t top = outer.top();
+    std::int32_t left = outer.left();
+    std::int32_t width = outer.width();
+    std::int32_t height = outer.height();
     if (SettingsDir.empty()) {
+        PlaceOnScreen(left, top, width, height);
         return;
     }
     const std::string file = SettingsFileName();
     using platform::ReadProfileInteger;
-    // Each value is applied as soon as it is read, top edge first.
-    move(x(), Coordinate(ReadProfileInteger(file, "Form", "Top", y())));
-    move(Coordinate(ReadProfileInteger(file, "Form", "Left", x())), y());
-    const QRect outer = frameGeometry();
-    ApplyOuterSize(Extent(ReadProfileInteger(file, "Form", "Width", outer.width())),
-                   outer.height());
-    ApplyOuterSize(frameGeometry().width(),
-                   Extent(ReadProfileInteger(file, "Form", "Height", outer.height())));
+    // The file keeps the bounds as they are; the window takes them only as
+    // far as the screen allows.
+    top = ReadProfileInteger(file, "Form", "Top", top);
+    left = ReadProfileInteger(file, "Form", "Left", left);
+    width = ReadProfileInteger(file, "Form", "Width", width);
+    height = ReadProfileInteger(file, "Form", "Height", height);
+    PlaceOnScreen(left, top, width, height);
     // A change of the tick raises its event, as any change does.
     CheckBox1->setChecked(
         platform::ReadProfileBool(file, "Settings", "UseFormat", CheckBox1->isChecked()));
@@ -91,6 +127,25 @@ void TForm1::ReadSettings() {
     for (const auto& [key, list] : lists) {
         SelectIndex(list, ReadProfileInteger(file, "Settings", key, list->currentIndex()));
     }
+}
+
+void TForm1::PlaceOnScreen(std::int32_t left, std::int32_t top, std::int32_t width,
+                           std::int32_t height) {
+    QRect place(Coordinate(left), Coordinate(top), Extent(width), Extent(height));
+    // The screen where the caption starts, else where the middle is, else the
+    // primary screen.
+    const QScreen* screen = QGuiApplication::screenAt(place.topLeft());
+    if (screen == nullptr) {
+        screen = QGuiApplication::screenAt(place.center());
+    }
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen != nullptr) {
+        place = FitIntoArea(place, screen->availableGeometry());
+    }
+    move(place.topLeft());
+    ApplyOuterSize(place.width(), place.height());
 }
 
 void TForm1::WriteSettings() {

@@ -30,8 +30,9 @@ TEST(NotesText, DecodingAFile) {
         {"caf\xC3\xA9", {"caf\xC3\xA9", TNotesEncoding::Utf8}},
         {"caf\xE9", {"caf\xC3\xA9", TNotesEncoding::Windows1252}},
         {"\x80 \x81 \x9F", {"\xE2\x82\xAC \xC2\x81 \xC5\xB8", TNotesEncoding::Windows1252}},
-        {"cut at\0 the NUL"s, {"cut at", TNotesEncoding::Utf8}},
-        {"\xE9\0 \xE9"s, {"\xC3\xA9", TNotesEncoding::Windows1252}},
+        {"cut at\0 the NUL"s, {"cut at", TNotesEncoding::Utf8, true}},
+        {"\xE9\0 \xE9"s, {"\xC3\xA9", TNotesEncoding::Windows1252, true}},
+        {"ends in a NUL\0"s, {"ends in a NUL", TNotesEncoding::Utf8, true}},
         {"\xC0\x80", {"\xC3\x80\xE2\x82\xAC", TNotesEncoding::Windows1252}}, // overlong
         {"\xED\xA0\x80",
          {"\xC3\xAD\xC2\xA0\xE2\x82\xAC", TNotesEncoding::Windows1252}}, // surrogate
@@ -83,6 +84,36 @@ TEST(NotesText, EncodingForSaving) {
         TNotesEncoding encoding = c.Encoding;
         EXPECT_EQ(EncodeNotesFile(c.Text, encoding), c.Expected);
         EXPECT_EQ(encoding, c.EncodingAfter);
+    }
+}
+
+// The bytes, the lines (line breaks as a reading of the file finds them)
+// and the longest line, each at its bound and one beyond.
+TEST(NotesText, CapacityBoundsBytesLinesAndTheLongestLine) {
+    struct TCase {
+        std::string Text;
+        std::size_t SavedBytes;
+        bool Fits;
+    };
+    const TNotesCapacity capacity{16, 3, 4};
+    const TCase cases[] = {
+        {"", 0, true},
+        {"abcd", 16, true},
+        {"abcd", 17, false},
+        {"abcde", 5, false},
+        {"ab\r\nabcd\r\nabcd", 14, true},
+        {"ab\r\nabcd\r\nabcde", 15, false},
+        {"abcde\r\nab", 9, false},
+        {"\r\n\r\n", 4, true},
+        {"\r\n\r\n\r\n", 6, false},
+        {"a\rb\nc", 5, true},
+        {"a\rb\nc\r", 6, false},
+        {"\n\r\n", 3, true}, // LF, then CR LF: two breaks
+        {"abcd\r\n", 6, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Text));
+        EXPECT_EQ(FitsNotesCapacity(c.Text, c.SavedBytes, capacity), c.Fits);
     }
 }
 

@@ -3,6 +3,7 @@
 // by focus and selection.
 
 #include "WindowTest.h"
+#include "support/ScriptedDialogs.h"
 #include "window/Form1.h"
 #include "window/ListBox.h"
 
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <deque>
+#include <fstream>
+#include <functional>
 
 namespace tv {
 namespace {
@@ -122,7 +125,6 @@ TEST_F(TNotesTest, OpenThenSaveKeepsTheTextAndMakesLineBreaksCrLf) {
         {"caf\xC3\xA9 \xE2\x86\x92 \xC2\xA0\r\n", "caf\xC3\xA9 \xE2\x86\x92 \xC2\xA0\r\n"},
         {"\xEF\xBB\xBFmarked\r\n", "\xEF\xBB\xBFmarked\r\n"},
         {"\t tabs \x01\r\n\r\n\r\n", "\t tabs \x01\r\n\r\n\r\n"},
-        {"up to\0 the NUL"s, "up to"},
     };
     const std::string file = Home.Path("notes.txt");
     for (const auto& c : cases) {
@@ -174,17 +176,143 @@ TEST_F(TNotesTest, OpeningAMissingFileReportsItAndSaveCreatesIt) {
     EXPECT_EQ(Requests.size(), 1u);
 }
 
-TEST_F(TNotesTest, AFileBeyondTheCapacityIsRefusedAndTheNotesStay) {
-    const std::string file = Home.Path("huge.txt");
-    Home.Write("huge.txt", "");
-    std::filesystem::resize_file(file, TForm1::kNotesCapacity + 1);
-    QTest::keyClicks(Form.Memo1, "kept");
-    test::TRecordedDialogs dialogs;
+// A file the pad cannot load, whether too large for it or unreadable: the
+// error, the notes stay, and Save still writes to the file opened before,
+// never over the one that failed.
+TEST_F(TNotesTest, AFailedOpenLeavesTheFileAndSaveWritesToThePreviousOne) {
+    const TNotesCapacity most = TForm1::kNotesLimits;
+    // Writes `count` times `line` to `file`.
+    const auto lines = [](std::size_t count, std::string line) {
+        return [count, line](const std::string& file) {
+            std::ofstream out(file, std::ios::binary);
+            for (std::size_t i = 0; i < count; ++i) {
+                out << line;
+            }
+        };
+    };
+    struct TCase {
+        const char* Name;
+        std::function<void(const std::string&)> Make;
+        std::string Message;
+    };
+    const TCase cases[] = {
+        {"above the bytes",
+         [](const std::string& file) {
+             std::ofstream(file, std::ios::binary) << "x";
+             std::filesystem::resize_file(file, TForm1::kNotesCapacity + 1);
+         },
+         "Text exceeds memo capacity."},
+        {"too many lines", lines(most.Lines, "\n"), "Text exceeds memo capacity."},
+        {"too long a line", lines(most.LineLength + 1, "x"), "Text exceeds memo capacity."},
+        // Within the bytes as it stands, beyond them with CR LF line breaks.
+        {"bytes with CR LF",
+         lines(most.Lines - 1, std::string(most.Bytes / most.Lines - 1, 'x') + "\n"),
+         "Text exceeds memo capacity."},
+        {"a folder", [](const std::string& file) { std::filesystem::create_directory(file); },
+         "Cannot open file \""},
+    };
+    // The file's size and a hash of its bytes; "<folder>" for a folder.
+    const auto fingerprint = [](const std::string& file) {
+        if (std::filesystem::is_directory(file)) {
+            return std::string("<folder>");
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes(std::filesystem::file_size(file), '\0');
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return std::to_string(bytes.size()) + "/" + std::to_string(std::hash<std::string>{}(bytes));
+    };
+    const std::string previous = Home.Path("previous.txt");
+    Home.Write("previous.txt", "previous");
+    Open(previous);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = Home.Path(std::string(c.Name) + ".txt");
+        c.Make(file);
+        const std::string before = fingerprint(file);
+        Form.Memo1->setPlainText("kept");
+        {
+            test::TRecordedDialogs dialogs;
+            Open(file);
+            ASSERT_EQ(dialogs.Shown.size(), 1u);
+            EXPECT_TRUE(dialogs.Shown[0].starts_with("Error|Tallyvane Pro|" + c.Message))
+                << dialogs.Shown[0];
+        }
+        EXPECT_EQ(Form.Memo1->toPlainText(), "kept");
+        EXPECT_EQ(Form.CurrentFileName, previous);
+        Form.Save1->trigger();
+        EXPECT_EQ(Home.Read(previous), "kept");
+        EXPECT_EQ(fingerprint(file), before);
+    }
+}
+
+// The most the pad takes opens and saves back byte for byte; one character
+// more is refused by Save, which leaves the file as it was.
+TEST_F(TNotesTest, WhatThePadSavesOpensAgain) {
+    const TNotesCapacity most = TForm1::kNotesLimits;
+    std::string largest(most.LineLength, 'x');
+    for (std::size_t line = 1; line < most.Lines; ++line) {
+        largest += "\r\n";
+    }
+    const std::string file = Home.Path("largest.txt");
+    Home.Write("largest.txt", largest);
     Open(file);
+    EXPECT_EQ(Form.Memo1->blockCount(), static_cast<int>(most.Lines));
+    Form.Save1->trigger();
+    EXPECT_TRUE(Home.Read(file) == largest);
+
+    Form.Memo1->moveCursor(QTextCursor::Start);
+    Form.Memo1->insertPlainText("x");
+    test::TRecordedDialogs dialogs;
+    Form.Save1->trigger();
     EXPECT_EQ(dialogs.Shown,
               std::vector<std::string>{"Error|Tallyvane Pro|Text exceeds memo capacity."});
-    EXPECT_EQ(Form.Memo1->toPlainText(), "kept");
-    EXPECT_EQ(Form.CurrentFileName, file);
+    EXPECT_TRUE(Home.Read(file) == largest);
+}
+
+// A file read only up to a NUL: Save asks before it writes over the rest.
+// No offers Save as, and cancelling that leaves the file; Yes replaces it.
+// Once saved, or saved under another name, Save asks no more.
+TEST_F(TNotesTest, SaveOverAFileCutAtANulAsksFirst) {
+    const std::string file = Home.Path("nul.txt");
+    const std::string bytes = "before\0after\r\n"s;
+    const std::string question =
+        "The file \"" + file +
+        "\" was opened only up to a NUL byte; saving over it loses everything after that "
+        "byte.\nReplace it all the same? (No saves the notes under another name.)";
+    Home.Write("nul.txt", bytes);
+    Open(file);
+    EXPECT_EQ(Form.Memo1->toPlainText(), "before");
+    {
+        test::TScriptedDialogs dialogs;
+        dialogs.AnswerConfirm(false);
+        Answer({}); // the save dialog, cancelled
+        Form.Save1->trigger();
+        const std::vector<test::TShownBox> asked{{test::TBoxKind::Confirm, "Confirm", question}};
+        EXPECT_EQ(dialogs.Shown(), asked);
+        EXPECT_EQ(Requests.back().Kind, TFileDialogKind::Save);
+        EXPECT_EQ(Home.Read(file), bytes);
+    }
+    {
+        // No, then another name: that file is written, and Save goes on
+        // there without asking.
+        test::TScriptedDialogs dialogs;
+        dialogs.AnswerConfirm(false);
+        Answer({Home.Path("other.txt")});
+        Form.Save1->trigger();
+        Form.Save1->trigger();
+        EXPECT_EQ(Home.Read(Home.Path("other.txt")), "before");
+        EXPECT_EQ(Home.Read(file), bytes);
+        EXPECT_EQ(dialogs.Shown().size(), 1u);
+    }
+    Open(file);
+    {
+        test::TScriptedDialogs dialogs;
+        dialogs.AnswerConfirm(true);
+        Form.Save1->trigger();
+        Form.Save1->trigger();
+        EXPECT_EQ(Home.Read(file), "before");
+        EXPECT_EQ(dialogs.Shown().size(), 1u);
+    }
 }
 
 // A save that fails keeps the previous file whole and leaves no other file.

@@ -4,11 +4,14 @@
 
 #include "WindowTest.h"
 #include "platform/Registry.h"
+#include "support/ScriptedDialogs.h"
 #include "window/Form1.h"
 #include "window/ListBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -16,6 +19,10 @@ namespace tv {
 namespace {
 
 using test::ProgramRegistry;
+
+const std::string kCloseWithoutSettings =
+    "The settings could not be saved.\nClose the window without saving them? (No keeps the "
+    "window open: make the settings file writable, then close again.)";
 
 class TSettingsTest : public test::TWindowTest {
 protected:
@@ -97,7 +104,7 @@ TEST_F(TSettingsTest, ValuesAreReadAsIntegersOrLeaveTheControlAsItIs) {
         {"[Form]\r\nTop=2147483648\r\n", top, 115},
         {"[Form]\r\nTop=\r\n", top, 115},
         {"[Settings]\r\nTop=300\r\n", top, 115},
-        {"[Form]\r\nLeft=-800\r\n", left, -800},
+        {"[Form]\r\nLeft=300\r\n", left, 300},
         {"[Form]\r\nWidth=900\r\n", width, 900},
         {"[Settings]\r\nUseFormat=1\r\n", ticked, 1},
         {"[Settings]\r\nUseFormat=2\r\n", ticked, 1},
@@ -121,6 +128,55 @@ TEST_F(TSettingsTest, ValuesAreReadAsIntegersOrLeaveTheControlAsItIs) {
         WriteSettings(c.Settings);
         Form = std::make_unique<TForm1>(ProgramRegistry());
         EXPECT_EQ(c.Look(*Form), c.Expected);
+    }
+}
+
+// Whatever the file says, the window is shown inside the available area of
+// the screen where its top-left corner would be (else its middle, else the
+// primary one), no larger than that area; the file keeps its values until the close writes the
+// bounds the window has. The primary screen is 1920 by 1080, the second one, to its right, 1024 by
+// 768 (WindowTestMain.cpp).
+TEST_F(TSettingsTest, TheWindowIsShownInsideTheScreen) {
+    struct TCase {
+        const char* Settings;
+        QRect Expected;
+    };
+    const TCase cases[] = {
+        {"", {193, 115, 1085, 713}},
+        {"Left=1000\r\nTop=500\r\nWidth=1085\r\nHeight=713", {835, 367, 1085, 713}},
+        {"Width=2147483647\r\nHeight=2147483647", {0, 0, 1920, 1080}},
+        {"Width=$7FFFFFFF\r\nHeight=40000", {0, 0, 1920, 1080}},
+        {"Left=-800", {0, 115, 1085, 713}},
+        {"Left=-2147483648\r\nTop=-2147483648", {0, 0, 1085, 713}},
+        {"Left=-2147483648\r\nTop=-2147483648\r\nWidth=2147483647\r\nHeight=2147483647",
+         {0, 0, 1920, 1080}},
+        {"Left=5000\r\nTop=5000", {835, 367, 1085, 713}},
+        {"Left=100000\r\nTop=-100000\r\nWidth=-1\r\nHeight=-2147483648", {}},
+        // On the small screen: the layout's size does not fit it.
+        {"Left=2000\r\nTop=100", {1920, 55, 1024, 713}},
+        {"Left=2500\r\nTop=300\r\nWidth=2147483647", {1920, 55, 1024, 713}},
+        {"Left=1800\r\nTop=900", {835, 367, 1085, 713}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Settings);
+        const std::string settings = "[Form]\r\n" + std::string(c.Settings) + "\r\n";
+        WriteSettings(settings);
+        TForm1& form = Start();
+        const QRect outer = form.frameGeometry();
+        const QScreen* screen = QGuiApplication::screenAt(outer.center());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->availableGeometry().contains(outer))
+            << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+        if (!c.Expected.isNull()) {
+            EXPECT_EQ(outer, c.Expected);
+        }
+        EXPECT_EQ(SavedSettings(), settings);
+        EXPECT_TRUE(form.close());
+        // The close writes what the window has, so the next start is on the
+        // screen from the first.
+        const std::string saved = SavedSettings();
+        EXPECT_NE(saved.find("Width=" + std::to_string(outer.width()) + "\r\n"), std::string::npos);
+        EXPECT_NE(saved.find("Left=" + std::to_string(outer.left()) + "\r\n"), std::string::npos);
     }
 }
 
@@ -177,16 +233,36 @@ TEST_F(TSettingsTest, AFailedWriteKeepsTheWindowOpenUntilTheNextClose) {
         SCOPED_TRACE(c.Name);
         TForm1& form = Start();
         c.Break();
-        test::TRecordedDialogs dialogs;
+        test::TRecordedDialogs dialogs; // answers No: the window stays
         EXPECT_FALSE(form.close());
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(dialogs.Shown,
-                  std::vector<std::string>{"Error|Tallyvane Pro|Unable to write to " +
-                                           Home.SettingsFile() + "."});
+                  (std::vector<std::string>{"Error|Tallyvane Pro|Unable to write to " +
+                                                Home.SettingsFile() + ".",
+                                            "Confirm|" + kCloseWithoutSettings}));
         c.Mend();
         EXPECT_TRUE(form.close());
         EXPECT_NE(SavedSettings().find("cb3=9\r\n"), std::string::npos);
     }
+}
+
+// The way out of a settings file that cannot be written: Yes to the question
+// after the error closes the window without the settings, and the file stays
+// as it was.
+TEST_F(TSettingsTest, AFailedWriteLetsTheUserCloseWithoutTheSettings) {
+    TForm1& form = Start();
+    WriteSettings("[Form]\r\nTop=115\r\n");
+    std::filesystem::permissions(Home.SettingsFile(), std::filesystem::perms::all,
+                                 std::filesystem::perm_options::remove);
+    test::TScriptedDialogs dialogs;
+    dialogs.AnswerConfirm(true);
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.isVisible());
+    const std::vector<test::TShownBox> shown{
+        {test::TBoxKind::Error, "Tallyvane Pro", "Unable to write to " + Home.SettingsFile() + "."},
+        {test::TBoxKind::Confirm, "Confirm", kCloseWithoutSettings}};
+    EXPECT_EQ(dialogs.Shown(), shown);
+    EXPECT_EQ(SavedSettings(), "[Form]\r\nTop=115\r\n");
 }
 
 // Without a usable application-data folder no settings are kept: nothing is

@@ -1,12 +1,13 @@
 // The main() of the window tests: a hermetic run as for every test program
-// (Hermetic.h), Qt's offscreen platform (no display is needed or touched), and
-// the program's own application object, so that errors reach the default
-// error box as in the program.
+// (Hermetic.h), Qt's offscreen platform (no display is needed or touched) with
+// one screen of a common size, and the program's own application object, so
+// that errors reach the default error box as in the program.
 
 #include "support/Hermetic.h"
 #include "window/Application.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,7 +26,16 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 
 int main(int argc, char** argv) {
     const tv::test::THermeticRun run;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A primary screen of 1920 by 1080 pixels, where the layout's window fits
+    // (the platform's own screen is 800 by 800), and a second one of 1024 by
+    // 768 to its right; both at 96 pixels per inch.
+    const auto screens = tv::test::RunFolder() / "screens.json";
+    std::ofstream(screens)
+        << R"({"screens": [)"
+        << R"({"name": "primary", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},)"
+        << R"({"name": "small", "x": 1920, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96})"
+        << "]}";
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str(), 1);
     gStandardMessages = qInstallMessageHandler(QuietMessages);
     tv::TApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
