@@ -10,11 +10,13 @@ const char* const kUsage =
     "       tallyvane-cli [OPTIONS] VALUE FROM TO\n"
     "       tallyvane-cli [OPTIONS] --stdin UNIT\n"
     "       tallyvane-cli [OPTIONS] --stdin FROM TO\n"
+    "       tallyvane-cli --find TEXT\n"
     "       tallyvane-cli --list | --help | --version\n"
     "\n"
     "Converts VALUE, an amount of UNIT (or FROM), into every unit of its family\n"
     "(or into TO) and prints one line per unit, exactly as the Tallyvane Pro\n"
-    "window lists them. Unit names ignore letter case.\n"
+    "window lists them. Units are named by description or symbol (Miles or mi);\n"
+    "descriptions ignore letter case.\n"
     "\n"
     "Options:\n"
     "  --format              write results with fixed decimals (\"Format result\")\n"
@@ -25,6 +27,10 @@ const char* const kUsage =
     "                        unformatted results (default: the locale's)\n"
     "  --stdin               read value texts from standard input, one per line;\n"
     "                        with UNIT, an empty line follows each block\n"
+    "  --number-only         print each line's number only, without digit grouping\n"
+    "                        and unit\n"
+    "  --find TEXT           list the units whose description or symbol TEXT\n"
+    "                        finds, one per line with its family (exit 1: none)\n"
     "  --list                list the families and their units\n"
     "  --                    end of options; what follows is VALUE and units\n"
     "\n"
@@ -60,6 +66,9 @@ std::string ApplyValueOption(TCliArguments& a, const std::string& name, const st
             return "--decimals takes a whole number from 1 to 21, not \"" + value + "\"";
         }
         a.DigitsIndex = *n - 1;
+    } else if (name == "--find") {
+        a.Command = TCommand::Find;
+        a.FindText = value;
     } else {
         if (value.size() != 1) {
             return "--system-decimal takes one character, not \"" + value + "\"";
@@ -71,7 +80,7 @@ std::string ApplyValueOption(TCliArguments& a, const std::string& name, const st
 
 bool TakesValue(const std::string& name) {
     return name == "--thousands" || name == "--decimal" || name == "--decimals" ||
-           name == "--system-decimal";
+           name == "--system-decimal" || name == "--find";
 }
 
 std::string CheckPositional(const TCliArguments& a) {
@@ -124,6 +133,8 @@ TParseResult ParseArguments(const std::vector<std::string>& args) {
         }
         if (name == "--format") {
             a.FormatResult = true;
+        } else if (name == "--number-only") {
+            a.NumberOnly = true;
         } else if (name == "--stdin") {
             a.ReadStdin = true;
         } else if (name == "--list") {

@@ -5,17 +5,19 @@
 //     tallyvane-cli [OPTIONS] VALUE FROM TO     the line of TO only
 //     tallyvane-cli [OPTIONS] --stdin UNIT      one value text per input line
 //     tallyvane-cli [OPTIONS] --stdin FROM TO
+//     tallyvane-cli --find TEXT                 the units that TEXT finds
 //     tallyvane-cli --list | --help | --version
 //
 // Options come first. "--" ends them; without it, an argument that starts with
 // a single "-" and is no option ("-5", "-1e3") is the first positional one.
+// Units are named by description or by symbol ("Miles" or "mi").
 
 #include <string>
 #include <vector>
 
 namespace tv::cli {
 
-enum class TCommand { Convert, List, Help, Version };
+enum class TCommand { Convert, Find, List, Help, Version };
 
 struct TCliArguments {
     TCommand Command = TCommand::Convert;
@@ -25,6 +27,8 @@ struct TCliArguments {
     int DecimalIndex = 0;
     int DigitsIndex = 9;             // --decimals N gives N-1
     char SystemDecimalSeparator = 0; // 0: take the locale's
+    bool NumberOnly = false;         // --number-only: the numbers without grouping and unit
+    std::string FindText;            // --find TEXT
     std::vector<std::string> Positional;
 };
 

@@ -1,10 +1,13 @@
 #include "cli/CliRun.h"
 
 #include "cli/UnitLookup.h"
+#include "results/LineNumber.h"
 #include "results/ResultLines.h"
 #include "results/UnitOrder.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +54,10 @@ public:
         inputs_.DigitsIndex = a.DigitsIndex;
         inputs_.SystemDecimalSeparator = systemDecimal;
         format_ = ResolveResultFormat(inputs_);
+        numberOnly_ = a.NumberOnly;
+        if (format_.FormatResult) {
+            grouping_ = format_.Thousands;
+        }
     }
 
     void AllUnits(ConvTypeId unit) {
@@ -78,8 +85,14 @@ private:
     bool RunAll(std::string_view valueText, TOutput& out) {
         inputs_.ValueText = valueText;
         const auto lines = ComputeResultLines(registry_, inputs_);
-        for (const auto& line : lines) {
-            out.Line(line);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (numberOnly_ && i < units_.size()) {
+                // The failure line has no number and is printed as it stands.
+                const auto number = NumberOnly(lines[i], units_[i].Description, grouping_);
+                out.Line(number ? *number : lines[i]);
+            } else {
+                out.Line(lines[i]);
+            }
         }
         return lines.empty() || lines.back() != kCannotParseValue;
     }
@@ -90,7 +103,15 @@ private:
         try {
             const double value = ReadValue(valueText, format_.SystemDecimalSeparator);
             AppendResultValue(text, registry_.ConvertValue(value, pairFrom_, pairTo_), format_);
-            text += pairSuffix_;
+            if (numberOnly_) {
+                if (grouping_) {
+                    text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(mark),
+                                           text.end(), *grouping_),
+                               text.end());
+                }
+            } else {
+                text += pairSuffix_;
+            }
             text += '\n';
             return true;
         } catch (...) {
@@ -107,6 +128,8 @@ private:
     ConvTypeId pairFrom_ = 0;
     ConvTypeId pairTo_ = 0;
     std::string pairSuffix_;
+    bool numberOnly_ = false;
+    std::optional<char> grouping_; // between digit groups of the lines
 };
 
 // Streams standard input line by line in large blocks; constant memory apart

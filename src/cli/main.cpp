@@ -3,6 +3,7 @@
 #include "base/Version.h"
 #include "catalogue/Catalogue.h"
 #include "cli/CliArguments.h"
+#include "cli/CliFind.h"
 #include "cli/CliRun.h"
 #include "results/UnitOrder.h"
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
             std::printf("tallyvane-cli %.*s\n", static_cast<int>(tv::kProductVersion.size()),
                         tv::kProductVersion.data());
             return 0;
+        case tv::cli::TCommand::Find:
+            return tv::cli::RunFind(catalogue.Registry(), parsed.Arguments.FindText, stdout);
         case tv::cli::TCommand::List:
             PrintList(catalogue.Registry());
             return 0;

@@ -97,6 +97,7 @@ void TForm1::BuildLayout() {
     BuildPopupMenu();
     SetTabOrder();
     SetAccessibleNames();
+    BuildFindAndCopy();
     ConvValue->setFocus();
 }
 
