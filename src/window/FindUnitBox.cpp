@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QKeyEvent>
+#include <QListView>
 #include <QStringListModel>
+#include <algorithm>
 
 namespace tv {
 
@@ -22,24 +24,18 @@ TFindUnitBox::TFindUnitBox(const TConvRegistry& registry, QWidget* parent)
     completer_->setMaxVisibleItems(12);
     completer_->setWrapAround(false);
     completer_->popup()->setObjectName("FindUnitList");
+    // Rows of one height: a keystroke lays out no more than the rows shown.
+    if (auto* list = qobject_cast<QListView*>(completer_->popup())) {
+        list->setUniformItemSizes(true);
+    }
     completer_->popup()->setAccessibleName("Matching units");
-    setCompleter(completer_);
+    // Bound to the field without QLineEdit::setCompleter: the field then
+    // neither runs a completion of its own on each key nor writes a chosen
+    // row into itself; the list is refreshed once per change, here.
+    completer_->setWidget(this);
     connect(this, &QLineEdit::textEdited, this, &TFindUnitBox::Refresh);
-    // Connected after the field's own connection, which writes the row's text
-    // into the field: Choose then empties it again. The receiver is the model,
-    // since a QLineEdit cuts every connection from its completer to itself
-    // whenever it loses the focus.
-    connect(completer_, qOverload<const QString&>(&QCompleter::activated), model_,
-            [this](const QString& text) {
-                Choose(static_cast<int>(model_->stringList().indexOf(text)));
-            });
-    connect(this, &QLineEdit::returnPressed, this, [this] {
-        // A highlighted row is the completer's to take, right after this.
-        const QModelIndex highlighted = completer_->popup()->currentIndex();
-        if (!completer_->popup()->isVisible() || !highlighted.isValid()) {
-            Choose(0);
-        }
-    });
+    connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            [this](const QModelIndex& index) { Choose(index.row()); });
     // Where the focus came from, for Escape.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (now == this && old && old != this && old->window() == window()) {
@@ -59,11 +55,21 @@ void TFindUnitBox::Refresh(const QString& text) {
     for (const TUnitMatch& match : matches_) {
         rows.append(QString::fromStdString(MatchText(match)));
     }
+    // The drop-down is placed and sized again only when the number of rows it
+    // shows changes: the rest of a keystroke is painting it.
+    const qsizetype shownBefore =
+        std::min<qsizetype>(model_->rowCount(), completer_->maxVisibleItems());
     model_->setStringList(rows);
+    QWidget* popup = completer_->popup();
     if (rows.isEmpty()) {
-        completer_->popup()->hide();
+        popup->hide();
     } else {
-        completer_->complete();
+        if (!popup->isVisible() ||
+            shownBefore != std::min<qsizetype>(rows.size(), completer_->maxVisibleItems())) {
+            completer_->complete();
+        }
+        // The row that Enter takes is the highlighted one, the best at first.
+        completer_->popup()->setCurrentIndex(completer_->completionModel()->index(0, 0));
     }
 }
 
@@ -95,9 +101,20 @@ void TFindUnitBox::Leave() {
 }
 
 void TFindUnitBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
         event->accept();
         Leave();
+        return;
+    }
+    // The pop-up hands its keys to the field first: a key accepted here is
+    // done with.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        modifiers == Qt::NoModifier) {
+        event->accept();
+        const QModelIndex highlighted = completer_->popup()->currentIndex();
+        const bool shown = completer_->popup()->isVisible() && highlighted.isValid();
+        Choose(shown ? highlighted.row() : 0);
         return;
     }
     QLineEdit::keyPressEvent(event);

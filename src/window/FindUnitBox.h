@@ -1,8 +1,8 @@
 #pragma once
 // The Find unit field of the tool bar: as the user types, a drop-down lists
 // the units that match (UnitSearch.h), each as "Kilometers — Distance", best
-// first. Down and Up move through the list; Enter takes the highlighted unit,
-// or the first one when none is highlighted; a click takes the unit clicked.
+// first. The best is highlighted; Down and Up move the highlight; Enter takes
+// the highlighted unit, or the first one; a click takes the unit clicked.
 // Escape closes the list and gives the focus back to the control that had it
 // before the field (Cancelled); Escape with the list closed does the same.
 //
