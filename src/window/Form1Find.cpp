@@ -87,6 +87,7 @@ void TForm1::SelectUnit(ConvTypeId unit) {
         if (tabs->TabData(tab) == info->FamilyId && tab != tabs->TabIndex()) {
             tabs->SetTabIndex(tab);
             ConvFamiliesChange(ConvFamilies);
+            break;
         }
     }
     for (int row = 0; row < ConvTypes->count(); ++row) {
