@@ -9,7 +9,9 @@
 //
 // BM_KeystrokeFindUnit is one keystroke in the Find unit field: "m" -> "mi"
 // -> "m" ..., each searching the catalogue and refilling and painting the
-// drop-down (about 60 and 20 matching units).
+// drop-down (about 60 and 20 matching units). BM_KeystrokeFindNothing is the
+// same without a drop-down ("zz" -> "zzz" -> "zz": no match): the search and
+// the field alone.
 //
 //     build-window/bench/window/window_keystroke_bench
 
@@ -216,6 +218,21 @@ void BM_BareListRefillUniformSizes(benchmark::State& state) {
 }
 
 BENCHMARK(BM_KeystrokeVolumeTab)->Unit(benchmark::kMicrosecond);
+void BM_KeystrokeFindNothing(benchmark::State& state) {
+    // Each keystroke searches the catalogue and repaints the field only.
+    tv::TForm1& form = World().Form;
+    form.FindUnit1->trigger();
+    QTest::keyClicks(form.FindUnitBox, "zz");
+    Settle();
+    bool typed = false;
+    for (auto _ : state) {
+        QTest::keyClick(form.FindUnitBox, typed ? Qt::Key_Backspace : Qt::Key_Z);
+        typed = !typed;
+        Settle();
+    }
+    QTest::keyClick(form.FindUnitBox, Qt::Key_Escape);
+}
+BENCHMARK(BM_KeystrokeFindNothing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeFindUnit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareKeystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareKeystrokeUniformSizes)->Unit(benchmark::kMicrosecond);
