@@ -7,15 +7,23 @@
 //    size whose change signal refills a bare QListWidget with ready-made lines.
 // Each benchmark counts the paints of its list per iteration ("paints").
 //
+// BM_KeystrokeFindUnit is one keystroke in the Find unit field: "m" -> "mi"
+// -> "m" ..., each searching the catalogue and refilling and painting the
+// drop-down (about 60 and 20 matching units). BM_KeystrokeFindNothing is the
+// same without a drop-down ("zz" -> "zzz" -> "zz": no match): the search and
+// the field alone.
+//
 //     build-window/bench/window/window_keystroke_bench
 
 #include "catalogue/Catalogue.h"
 #include "window/Application.h"
+#include "window/FindUnitBox.h"
 #include "window/Form1.h"
 #include "window/ListBox.h"
 #include "window/MultiRowTabBar.h"
 #include "window/TabbedPage.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
@@ -95,6 +103,31 @@ void BM_KeystrokeVolumeTab(benchmark::State& state) {
     }
     state.counters["paints"] =
         benchmark::Counter(static_cast<double>(paints.Paints), benchmark::Counter::kAvgIterations);
+}
+
+void BM_KeystrokeFindUnit(benchmark::State& state) {
+    tv::TForm1& form = World().Form;
+    form.FindUnit1->trigger();
+    QTest::keyClicks(form.FindUnitBox, "m");
+    Settle();
+    QWidget* popup = form.FindUnitBox->Popup();
+    if (!popup->isVisible()) {
+        state.SkipWithError("the drop-down did not open");
+        return;
+    }
+    auto* list = qobject_cast<QAbstractItemView*>(popup);
+    TPaintCounter paints(list->viewport());
+    bool typed = false;
+    for (auto _ : state) {
+        QTest::keyClick(form.FindUnitBox, typed ? Qt::Key_Backspace : Qt::Key_I);
+        typed = !typed;
+        Settle();
+    }
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(paints.Paints), benchmark::Counter::kAvgIterations);
+    state.counters["matches"] = static_cast<double>(form.FindUnitBox->Matches().size());
+    QTest::keyClick(form.FindUnitBox, Qt::Key_Escape);
+    Settle();
 }
 
 // A bare editable combo box above a bare list: each change of the text
@@ -185,6 +218,22 @@ void BM_BareListRefillUniformSizes(benchmark::State& state) {
 }
 
 BENCHMARK(BM_KeystrokeVolumeTab)->Unit(benchmark::kMicrosecond);
+void BM_KeystrokeFindNothing(benchmark::State& state) {
+    // Each keystroke searches the catalogue and repaints the field only.
+    tv::TForm1& form = World().Form;
+    form.FindUnit1->trigger();
+    QTest::keyClicks(form.FindUnitBox, "zz");
+    Settle();
+    bool typed = false;
+    for (auto _ : state) {
+        QTest::keyClick(form.FindUnitBox, typed ? Qt::Key_Backspace : Qt::Key_Z);
+        typed = !typed;
+        Settle();
+    }
+    QTest::keyClick(form.FindUnitBox, Qt::Key_Escape);
+}
+BENCHMARK(BM_KeystrokeFindNothing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeFindUnit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareKeystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareKeystrokeUniformSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareListRefill)->Unit(benchmark::kMicrosecond);

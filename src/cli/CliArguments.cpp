@@ -11,11 +11,13 @@ const char* const kUsage =
     "       tallyvane-cli [OPTIONS] VALUE FROM TO\n"
     "       tallyvane-cli [OPTIONS] --stdin UNIT\n"
     "       tallyvane-cli [OPTIONS] --stdin FROM TO\n"
+    "       tallyvane-cli --find TEXT\n"
     "       tallyvane-cli --list | --help | --version\n"
     "\n"
     "Converts VALUE, an amount of UNIT (or FROM), into every unit of its family\n"
     "(or into TO) and prints one line per unit, exactly as the Tallyvane Pro\n"
-    "window lists them. Unit names ignore letter case.\n"
+    "window lists them. Units are named by description or symbol (Miles or mi);\n"
+    "descriptions ignore letter case.\n"
     "\n"
     "Options:\n"
     "  --format              write results with fixed decimals (\"Format result\")\n"
@@ -27,6 +29,10 @@ const char* const kUsage =
     "                        (default: the locale's)\n"
     "  --stdin               read value texts from standard input, one per line;\n"
     "                        with UNIT, an empty line follows each block\n"
+    "  --number-only         print each line's number only, without digit grouping\n"
+    "                        and unit\n"
+    "  --find TEXT           list the units whose description or symbol TEXT\n"
+    "                        finds, one per line with its family (exit 1: none)\n"
     "  --list                list the families and their units\n"
     "  --                    end of options; what follows is VALUE and units\n"
     "\n"
@@ -82,6 +88,9 @@ std::string ApplyValueOption(TCliArguments& a, const std::string& name, const st
                    std::to_string(kMaxDecimals) + ", not \"" + value + "\"";
         }
         a.Format.Decimals = *n;
+    } else if (name == "--find") {
+        a.Command = TCommand::Find;
+        a.FindText = value;
     } else {
         if (!IsSeparatorCharacter(value)) {
             return "--system-decimal takes one punctuation character such as . or , not \"" +
@@ -94,7 +103,7 @@ std::string ApplyValueOption(TCliArguments& a, const std::string& name, const st
 
 bool TakesValue(const std::string& name) {
     return name == "--thousands" || name == "--decimal" || name == "--decimals" ||
-           name == "--system-decimal";
+           name == "--system-decimal" || name == "--find";
 }
 
 std::string CheckPositional(const TCliArguments& a) {
@@ -147,6 +156,8 @@ TParseResult ParseArguments(const std::vector<std::string>& args) {
         }
         if (name == "--format") {
             a.Format.Style = TNumberStyle::Picture;
+        } else if (name == "--number-only") {
+            a.NumberOnly = true;
         } else if (name == "--stdin") {
             a.ReadStdin = true;
         } else if (name == "--list") {

@@ -5,10 +5,12 @@
 //     tallyvane-cli [OPTIONS] VALUE FROM TO     the line of TO only
 //     tallyvane-cli [OPTIONS] --stdin UNIT      one value text per input line
 //     tallyvane-cli [OPTIONS] --stdin FROM TO
+//     tallyvane-cli --find TEXT                 the units that TEXT finds
 //     tallyvane-cli --list | --help | --version
 //
 // Options come first. "--" ends them; without it, an argument that starts with
 // a single "-" and is no option ("-5", "-1e3") is the first positional one.
+// Units are named by description or by symbol ("Miles" or "mi").
 
 #include "results/ResultFormat.h"
 
@@ -17,7 +19,7 @@
 
 namespace tv::cli {
 
-enum class TCommand { Convert, List, Help, Version };
+enum class TCommand { Convert, Find, List, Help, Version };
 
 struct TCliArguments {
     TCommand Command = TCommand::Convert;
@@ -26,6 +28,8 @@ struct TCliArguments {
     // set by RunCli from SystemDecimalSeparator or the locale.
     TResultFormat Format;
     char SystemDecimalSeparator = 0; // 0: take the locale's
+    bool NumberOnly = false;         // --number-only: the numbers without grouping and unit
+    std::string FindText;            // --find TEXT
     std::vector<std::string> Positional;
 };
 

@@ -2,10 +2,13 @@
 
 #include "cli/CliStreams.h"
 #include "cli/UnitLookup.h"
+#include "results/LineNumber.h"
 #include "results/ResultLines.h"
 #include "results/UnitOrder.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +20,12 @@ namespace {
 // What to print for one value text.
 class TJob {
 public:
-    TJob(const TConvRegistry& registry, const TResultFormat& format) : registry_(registry) {
+    TJob(const TConvRegistry& registry, const TResultFormat& format, bool numberOnly)
+        : registry_(registry), numberOnly_(numberOnly) {
         inputs_.Format = format;
+        if (format.Style == TNumberStyle::Picture && format.Grouping == TGrouping::Space) {
+            grouping_ = ' ';
+        }
     }
 
     void AllUnits(ConvTypeId unit) {
@@ -34,6 +41,7 @@ public:
     void Pair(ConvTypeId from, ConvTypeId to) {
         pairFrom_ = from;
         pairTo_ = to;
+        pairTarget_ = registry_.TypeDescription(to);
     }
 
     // Appends the lines for `valueText`; false when they end in failure.
@@ -45,16 +53,32 @@ private:
     bool RunAll(std::string_view valueText, TOutput& out) {
         inputs_.ValueText = valueText;
         const auto lines = ComputeResultLines(registry_, inputs_);
-        for (const auto& line : lines) {
-            out.Line(line);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (numberOnly_ && i < units_.size()) {
+                // The failure line has no number and is printed as it stands.
+                const auto number = NumberOnly(lines[i], units_[i].Description, grouping_);
+                out.Line(number ? *number : lines[i]);
+            } else {
+                out.Line(lines[i]);
+            }
         }
         return lines.empty() || lines.back() != kCannotParseValue;
     }
 
     bool RunPair(std::string_view valueText, TOutput& out) {
         std::string& text = out.Text();
+        std::string& text = out.Text();
+        const std::size_t mark = text.size();
         const bool ok =
             AppendPairLine(text, registry_, valueText, pairFrom_, pairTo_, inputs_.Format);
+        if (numberOnly_ && ok) {
+            // The failure line has no number and is printed as it stands.
+            const auto number =
+                NumberOnly(std::string_view(text).substr(mark), pairTarget_, grouping_);
+            if (number) {
+                text.replace(mark, std::string::npos, *number);
+            }
+        }
         text += '\n';
         return ok;
     }
@@ -64,6 +88,9 @@ private:
     std::vector<TUnitEntry> units_;
     ConvTypeId pairFrom_ = 0;
     ConvTypeId pairTo_ = 0;
+    std::string pairTarget_;
+    bool numberOnly_ = false;
+    std::optional<char> grouping_; // between digit groups of the lines
 };
 
 // Streams standard input line by line in large blocks; constant memory apart
@@ -138,7 +165,7 @@ int RunCli(const TConvRegistry& registry, const TCliArguments& a, char localeDec
     TResultFormat format = a.Format;
     format.SystemDecimalSeparator =
         a.SystemDecimalSeparator ? a.SystemDecimalSeparator : localeDecimal;
-    TJob job(registry, format);
+    TJob job(registry, format, a.NumberOnly);
     if (units.size() == 2) {
         const ConvFamilyId from = registry.TypeInfo(units[0])->FamilyId;
         const ConvFamilyId to = registry.TypeInfo(units[1])->FamilyId;

@@ -1,6 +1,7 @@
 #include "cli/UnitLookup.h"
 
 #include "base/AsciiText.h"
+#include "catalogue/UnitSearch.h"
 #include "results/UnitOrder.h"
 
 #include <algorithm>
@@ -31,14 +32,7 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 } // namespace
 
 std::optional<ConvTypeId> FindUnit(const TConvRegistry& registry, std::string_view name) {
-    for (const auto& family : SortedFamilies(registry)) {
-        for (const ConvTypeId id : registry.ListTypes(family.FamilyId)) {
-            if (SameText(registry.TypeDescription(id), name)) {
-                return id;
-            }
-        }
-    }
-    return std::nullopt;
+    return TUnitIndex(registry).FindByName(name);
 }
 
 std::vector<std::string> ClosestUnitNames(const TConvRegistry& registry, std::string_view name,

@@ -1,5 +1,6 @@
 #pragma once
-// Finding units by the names users type: descriptions, ignoring letter case.
+// Finding units by the names users type: descriptions, ignoring letter case,
+// and the symbols of UnitSymbols.h.
 
 #include "catalogue/ConvRegistry.h"
 
@@ -11,7 +12,7 @@
 namespace tv::cli {
 
 // The unit whose description equals `name` ignoring case, searched in the
-// window's tab order.
+// window's tab order; else the unit of the symbol `name` (TUnitIndex::FindByName).
 std::optional<ConvTypeId> FindUnit(const TConvRegistry& registry, std::string_view name);
 
 // Up to `count` unit descriptions closest to `name` by edit distance (ignoring

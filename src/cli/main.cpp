@@ -3,6 +3,7 @@
 #include "base/Version.h"
 #include "catalogue/Catalogue.h"
 #include "cli/CliArguments.h"
+#include "cli/CliFind.h"
 #include "cli/CliRun.h"
 #include "cli/CliStreams.h"
 #include "results/UnitOrder.h"
@@ -61,6 +62,13 @@ int main(int argc, char** argv) {
             return Print([](tv::cli::TOutput& out) {
                 out.Line("tallyvane-cli " + std::string(tv::kProductVersion));
             });
+        case tv::cli::TCommand::Find: {
+            int status = 0;
+            const int written = Print([&](tv::cli::TOutput& out) {
+                status = tv::cli::RunFind(catalogue.Registry(), parsed.Arguments.FindText, out);
+            });
+            return written != 0 ? written : status;
+        }
         case tv::cli::TCommand::List:
             return Print([&](tv::cli::TOutput& out) { PrintList(catalogue.Registry(), out); });
         case tv::cli::TCommand::Convert:

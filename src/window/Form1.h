@@ -30,14 +30,17 @@
 // loaded from and saved to text files in the form NotesText.h describes;
 // CurrentFileName is the file that Save writes to. Nothing of the notes is
 // kept between runs. The settings file, tallyvane.ini in SettingsDir, keeps
-// the window's place and size and the four formatting options: read when the
-// window is created, written when it closes.
+// the window's place and size, the four formatting options, and the family
+// and unit last chosen: read when the window is created, written when it
+// closes.
 //
-// The class is spread over six files: Form1.cpp (creation and the window's own
-// events), Form1Layout.cpp (the controls), Form1Menus.cpp (menus, tool bar,
+// The class is spread over eight files: Form1.cpp (creation and the window's
+// own events), Form1Layout.cpp (the controls), Form1Menus.cpp (menus, tool bar,
 // status bar), Form1Handlers.cpp (the event wiring and the handlers of the
-// result list's inputs), Form1Notes.cpp (the notes pad's commands) and
-// Form1Settings.cpp (SettingsDir and the settings file).
+// result list's inputs), Form1Notes.cpp (the notes pad's commands),
+// Form1Settings.cpp (SettingsDir and the settings file), Form1Find.cpp (Find
+// unit, and the family and unit kept between runs) and Form1Copy.cpp (Copy
+// Number, Copy All Lines, Convert From This Unit).
 
 #include "catalogue/ConvRegistry.h"
 #include "notes/NotesText.h"
@@ -66,6 +69,7 @@ class QToolButton;
 namespace tv {
 
 class TAboutBox1;
+class TFindUnitBox;
 class TListBox;
 class TTabbedPage;
 class TUpDown;
@@ -121,6 +125,14 @@ public:
     QPlainTextEdit* Memo1;
     QMenu* PopupMenu1;
     QAction* mniCopy;
+    // Find a unit, copy a clean number, convert from a result line
+    // (Form1Find.cpp, Form1Copy.cpp). The last three stand in the Edit menu
+    // and in PopupMenu1 alike.
+    TFindUnitBox* FindUnitBox;
+    QAction* FindUnit1;
+    QAction* CopyNumber1;
+    QAction* CopyAllLines1;
+    QAction* ConvertFrom1;
     TFileDialog OpenDialog{TFileDialogKind::Open,
                            "Text Files (*.txt)|*.txt|Text Projects (*.txp)|*.txp|All Files|*.*",
                            "txt"};
@@ -180,6 +192,20 @@ public:
     void ConvResultsDblClick(QObject* sender);
     void PopupMenu1Popup(QObject* sender);
 
+    // Find unit (Ctrl+F): the focus into the tool bar's search field.
+    void FindUnit1Click(QObject* sender);
+    // The selected result line's number, without grouping and unit.
+    void CopyNumber1Click(QObject* sender);
+    // Every result line, CR LF between them.
+    void CopyAllLines1Click(QObject* sender);
+    // The selected line's value at full precision into the value box, and
+    // its unit as the selected unit.
+    void ConvertFrom1Click(QObject* sender);
+
+    // Switches to the family of `unit` (the tab by code, as the user would)
+    // and selects the unit, keeping the value box's text; recomputes.
+    void SelectUnit(ConvTypeId unit);
+
 signals:
     // ConvValueChange has put a new set of lines into ConvResults.
     void ResultsChanged();
@@ -214,6 +240,15 @@ private:
     void PlaceOptions();
     void ConnectEvents();
     void ConnectNotesEvents();
+    void BuildFindAndCopy();
+    void ConnectFindAndCopyEvents();
+    // The family tab and unit kept in the settings, selected once at the
+    // first showing; missing or unknown ones leave the first tab's first unit.
+    void RestoreFamilyAndUnit();
+    // The character between digit groups of the result lines, if any.
+    std::optional<char> LineGrouping() const;
+    // The selected result line's row when it is the line of a unit.
+    std::optional<int> SelectedUnitLine() const;
 
     // The notes pad (Form1Notes.cpp).
     void SaveMemoFile();
@@ -256,6 +291,8 @@ private:
     // An outer size read from the settings before the window had a frame:
     // applied once the window manager has framed the window.
     std::optional<QSize> pendingOuterSize_;
+    // The "Family" and "Unit" read from the settings, until the first showing.
+    std::optional<std::pair<std::string, std::string>> restoredPlace_;
 };
 
 } // namespace tv

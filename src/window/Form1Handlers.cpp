@@ -29,6 +29,7 @@ void TForm1::ConnectEvents() {
     Wire(Exit1, &QAction::triggered, &TForm1::Exit1Click);
     Wire(About1, &QAction::triggered, &TForm1::About1Click);
     ConnectNotesEvents();
+    ConnectFindAndCopyEvents();
 }
 
 void TForm1::FormShow(QObject*) {
@@ -40,6 +41,7 @@ void TForm1::FormShow(QObject*) {
     tabs->SetTabIndex(0);
     // Filling the tabs raises no change event: the unit list is filled here.
     ConvFamiliesChange(ConvFamilies);
+    RestoreFamilyAndUnit();
 }
 
 void TForm1::ConvFamiliesChange(QObject*) {

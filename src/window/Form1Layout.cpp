@@ -98,6 +98,7 @@ void TForm1::BuildLayout() {
     BuildPopupMenu();
     SetTabOrder();
     SetAccessibleNames();
+    BuildFindAndCopy();
     ConvValue->setFocus();
 }
 

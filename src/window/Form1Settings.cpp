@@ -1,6 +1,7 @@
 // TForm1: SettingsDir and the settings file tallyvane.ini, which keeps the
 // window's outer bounds (section "Form": Top, Left, Width, Height) and the
-// formatting options (section "Settings": UseFormat, cb1, cb2, cb3).
+// formatting options (section "Settings": UseFormat, cb1, cb2, cb3), then the
+// family tab and the unit last chosen, by description ("Family", "Unit").
 //
 // Every value is read or written by itself, straight from or to the file, so
 // two running copies never hold it open: the copy closed last decides what the
@@ -14,6 +15,9 @@
 #include "platform/Profile.h"
 #include "upkeep/AppFunctions.h"
 #include "window/Form1.h"
+#include "window/ListBox.h"
+#include "window/MultiRowTabBar.h"
+#include "window/TabbedPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,6 +131,9 @@ void TForm1::ReadSettings() {
     for (const auto& [key, list] : lists) {
         SelectIndex(list, ReadProfileInteger(file, "Settings", key, list->currentIndex()));
     }
+    // Chosen once the tabs are filled, at the first showing.
+    restoredPlace_.emplace(platform::ReadProfileValue(file, "Settings", "Family", ""),
+                           platform::ReadProfileValue(file, "Settings", "Unit", ""));
 }
 
 void TForm1::PlaceOnScreen(std::int32_t left, std::int32_t top, std::int32_t width,
@@ -165,6 +172,14 @@ void TForm1::WriteSettings() {
     WriteProfileInteger(file, "Settings", "cb1", ComboBox1->currentIndex());
     WriteProfileInteger(file, "Settings", "cb2", ComboBox2->currentIndex());
     WriteProfileInteger(file, "Settings", "cb3", ComboBox3->currentIndex());
+    // By description, so that a later catalogue cannot misplace them.
+    const TMultiRowTabBar* tabs = ConvFamilies->TabBar();
+    const int unit = ConvTypes->SelectedRow();
+    platform::WriteProfileValue(file, "Settings", "Family",
+                                tabs->TabText(tabs->TabIndex()).toStdString());
+    platform::WriteProfileValue(file, "Settings", "Unit",
+                                unit < 0 ? std::string()
+                                         : ConvTypes->item(unit)->text().toStdString());
 }
 
 void TForm1::ApplyOuterSize(int width, int height) {

@@ -153,6 +153,56 @@ TEST(Cli, ConversionsAndExitStatus) {
     }
 }
 
+TEST(Cli, SymbolsFindAndNumberOnly) {
+    struct TCase {
+        std::vector<std::string> Args;
+        const char* Out;
+        int Status;
+    };
+    const TCase cases[] = {
+        {{"10", "mi", "km"}, "16.09344 Kilometers\n", 0},
+        {{"10", "Mm", "mm"}, "10000000000 Millimeters\n", 0},
+        {{"100",
+          "\xC2\xB0"
+          "C",
+          "F"},
+         "212 Fahrenheit\n",
+         0},
+        {{"1", "sq ft", "square inches"}, "144 SquareInches\n", 0},
+        {{"--find", "sq ft"}, "SquareFeet \xE2\x80\x94 Area\n", 0},
+        {{"--find", "KiB"},
+         "KiloBytes \xE2\x80\x94 Bits and Bytes\n" // the symbol
+         "KiloBits \xE2\x80\x94 Bits and Bytes\n", // a symbol that starts so: Kibit
+         0},
+        {{"--find=kelvin"}, "Kelvin \xE2\x80\x94 Temperature\n", 0},
+        {{"--find", "no such unit"}, "", 1},
+        {{"--find", ""}, "", 1},
+        {{"--number-only", "--format", "--thousands", "space", "--decimal", ",", "--decimals", "2",
+          "1234567.891", "m", "m"},
+         "1234567,89\n",
+         0},
+        {{"--number-only", "--system-decimal", ",", "-2,5e-7", "m", "m"}, "-2,5E-7\n", 0},
+        {{"--number-only", "--format", "--thousands", "space", "--decimals", "1", "100", "C"},
+         "100.0\n212.0\n373.1\n671.7\n80.0\n", // 373.15 lies just below
+         0},
+        {{"--number-only", "1e400", "m"}, "Cannot parse value\n", 1},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const auto& a : c.Args) {
+            shown += "[" + a + "] ";
+        }
+        SCOPED_TRACE(shown);
+        const TRun run = RunCli(c.Args);
+        EXPECT_EQ(run.Out, c.Out);
+        EXPECT_EQ(run.Err, "");
+        EXPECT_EQ(run.Status, c.Status);
+    }
+    // Each match on a line of its own, the best first.
+    const TRun found = RunCli({"--find", "mi"});
+    EXPECT_EQ(found.Out.rfind("Miles \xE2\x80\x94 Distance\n", 0), 0u) << found.Out;
+}
+
 TEST(Cli, BadCommandLinesSayWhyOnOneLine) {
     struct TCase {
         std::vector<std::string> Args;
@@ -192,6 +242,8 @@ TEST(Cli, BadCommandLinesSayWhyOnOneLine) {
         {{"1", "Meters", "Feet", "Yards"}, "tallyvane-cli: expected VALUE UNIT or VALUE FROM TO\n"},
         {{"--stdin"}, "tallyvane-cli: --stdin needs UNIT or FROM TO\n"},
         {{"--list", "Meters"}, "tallyvane-cli: unexpected argument \"Meters\"\n"},
+        {{"--find"}, "tallyvane-cli: --find needs a value\n"},
+        {{"--find", "mi", "km"}, "tallyvane-cli: unexpected argument \"km\"\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Args.empty() ? "" : c.Args[0]);

@@ -41,7 +41,7 @@ protected:
     std::unique_ptr<TForm1> Form;
 };
 
-TEST_F(TSettingsTest, FirstStartMakesTheFolderAndCloseWritesTheEightKeysInOrder) {
+TEST_F(TSettingsTest, FirstStartMakesTheFolderAndCloseWritesTheKeysInOrder) {
     TForm1& form = Start();
     EXPECT_TRUE(std::filesystem::is_directory(Home.Path("config/Tallyvane Pro")));
     EXPECT_EQ(form.SettingsDir, Home.Path("config") + "/Tallyvane Pro/");
@@ -54,7 +54,8 @@ TEST_F(TSettingsTest, FirstStartMakesTheFolderAndCloseWritesTheEightKeysInOrder)
     EXPECT_EQ(SavedSettings(), "<missing>");
     EXPECT_TRUE(form.close());
     EXPECT_EQ(SavedSettings(), "[Form]\r\nTop=115\r\nLeft=193\r\nWidth=1085\r\nHeight=713\r\n"
-                               "[Settings]\r\nUseFormat=0\r\ncb1=0\r\ncb2=0\r\ncb3=9\r\n");
+                               "[Settings]\r\nUseFormat=0\r\ncb1=0\r\ncb2=0\r\ncb3=9\r\n"
+                               "Family=Area\r\nUnit=Acres\r\n");
 }
 
 TEST_F(TSettingsTest, ChangedOptionsAndBoundsComeBackAtTheNextStart) {
@@ -196,7 +197,7 @@ TEST_F(TSettingsTest, CloseReplacesItsKeysAndKeepsEverythingElse) {
     WriteSettings("; mine\r\n[Other]\r\nA=1\r\n[Settings]\r\ncb1=1\r\nExtra=x\r\n");
     EXPECT_TRUE(Start().close());
     EXPECT_EQ(SavedSettings(), "; mine\r\n[Other]\r\nA=1\r\n[Settings]\r\ncb1=1\r\nExtra=x\r\n"
-                               "UseFormat=0\r\ncb2=0\r\ncb3=9\r\n"
+                               "UseFormat=0\r\ncb2=0\r\ncb3=9\r\nFamily=Area\r\nUnit=Acres\r\n"
                                "[Form]\r\nTop=115\r\nLeft=193\r\nWidth=1085\r\nHeight=713\r\n");
 }
 

@@ -1,0 +1,123 @@
+#include "window/FindUnitBox.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QListView>
+#include <QStringListModel>
+#include <algorithm>
+
+namespace tv {
+
+TFindUnitBox::TFindUnitBox(const TConvRegistry& registry, QWidget* parent)
+    : QLineEdit(parent), index_(registry), model_(new QStringListModel(this)),
+      completer_(new QCompleter(model_, this)) {
+    setObjectName("FindUnitBox");
+    setPlaceholderText("Find unit (Ctrl+F)");
+    setClearButtonEnabled(true);
+    setAccessibleName("Find unit");
+    setAccessibleDescription("Type part of a unit's name or a symbol such as km or \xC2\xB0"
+                             "F; Enter chooses the first match");
+    // The list shows what the search found, unfiltered and unsorted by Qt.
+    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer_->setMaxVisibleItems(12);
+    completer_->setWrapAround(false);
+    completer_->popup()->setObjectName("FindUnitList");
+    // Rows of one height: a keystroke lays out no more than the rows shown.
+    if (auto* list = qobject_cast<QListView*>(completer_->popup())) {
+        list->setUniformItemSizes(true);
+    }
+    completer_->popup()->setAccessibleName("Matching units");
+    // Bound to the field without QLineEdit::setCompleter: the field then
+    // neither runs a completion of its own on each key nor writes a chosen
+    // row into itself; the list is refreshed once per change, here.
+    completer_->setWidget(this);
+    connect(this, &QLineEdit::textEdited, this, &TFindUnitBox::Refresh);
+    connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            [this](const QModelIndex& index) { Choose(index.row()); });
+    // Where the focus came from, for Escape.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == this && old && old != this && old->window() == window()) {
+            previous_ = old;
+        }
+    });
+}
+
+QWidget* TFindUnitBox::Popup() const {
+    return completer_->popup();
+}
+
+void TFindUnitBox::Refresh(const QString& text) {
+    matches_ = index_.Search(text.toStdString());
+    QStringList rows;
+    rows.reserve(static_cast<qsizetype>(matches_.size()));
+    for (const TUnitMatch& match : matches_) {
+        rows.append(QString::fromStdString(MatchText(match)));
+    }
+    // The drop-down is placed and sized again only when the number of rows it
+    // shows changes: the rest of a keystroke is painting it.
+    const qsizetype shownBefore =
+        std::min<qsizetype>(model_->rowCount(), completer_->maxVisibleItems());
+    model_->setStringList(rows);
+    QWidget* popup = completer_->popup();
+    if (rows.isEmpty()) {
+        popup->hide();
+    } else {
+        if (!popup->isVisible() ||
+            shownBefore != std::min<qsizetype>(rows.size(), completer_->maxVisibleItems())) {
+            completer_->complete();
+        }
+        // The row that Enter takes is the highlighted one, the best at first.
+        completer_->popup()->setCurrentIndex(completer_->completionModel()->index(0, 0));
+    }
+}
+
+void TFindUnitBox::Choose(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= matches_.size()) {
+        return;
+    }
+    const ConvTypeId unit = matches_[static_cast<std::size_t>(row)].TypeId;
+    completer_->popup()->hide();
+    clear();
+    Refresh({});
+    emit UnitChosen(unit);
+}
+
+void TFindUnitBox::Enter() {
+    if (!hasFocus()) {
+        setFocus(Qt::ShortcutFocusReason);
+    }
+    selectAll();
+}
+
+void TFindUnitBox::Leave() {
+    completer_->popup()->hide();
+    if (previous_ && previous_ != this && previous_->isVisible()) {
+        previous_->setFocus(Qt::OtherFocusReason);
+    } else {
+        focusNextChild();
+    }
+}
+
+void TFindUnitBox::keyPressEvent(QKeyEvent* event) {
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        event->accept();
+        Leave();
+        return;
+    }
+    // The pop-up hands its keys to the field first: a key accepted here is
+    // done with.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        modifiers == Qt::NoModifier) {
+        event->accept();
+        const QModelIndex highlighted = completer_->popup()->currentIndex();
+        const bool shown = completer_->popup()->isVisible() && highlighted.isValid();
+        Choose(shown ? highlighted.row() : 0);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+} // namespace tv

@@ -1,0 +1,58 @@
+#pragma once
+// The Find unit field of the tool bar: as the user types, a drop-down lists
+// the units that match (UnitSearch.h), each as "Kilometers — Distance", best
+// first. The best is highlighted; Down and Up move the highlight; Enter takes
+// the highlighted unit, or the first one; a click takes the unit clicked.
+// Escape closes the list and gives the focus back to the control that had it
+// before the field (Cancelled); Escape with the list closed does the same.
+//
+// The field and its list carry accessible names ("Find unit", "Matching
+// units"), and the list is Qt's completer pop-up, which screen readers follow
+// like any list.
+
+#include "catalogue/UnitSearch.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <vector>
+
+class QCompleter;
+class QStringListModel;
+
+namespace tv {
+
+class TFindUnitBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    TFindUnitBox(const TConvRegistry& registry, QWidget* parent = nullptr);
+
+    // The units listed for the text now in the field, in the list's order.
+    const std::vector<TUnitMatch>& Matches() const { return matches_; }
+    // The drop-down list.
+    QWidget* Popup() const;
+    // Puts the focus into the field with its text selected, remembering where
+    // it was to give it back on Escape.
+    void Enter();
+    // Gives the focus back to where it was before the field had it.
+    void Leave();
+
+signals:
+    // The user chose a unit; the field is then empty again.
+    void UnitChosen(ConvTypeId unit);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Refresh(const QString& text);
+    void Choose(int row);
+
+    TUnitIndex index_;
+    std::vector<TUnitMatch> matches_;
+    QStringListModel* model_;
+    QCompleter* completer_;
+    QPointer<QWidget> previous_;
+};
+
+} // namespace tv
