@@ -33,11 +33,12 @@
 // the window's place and size and the four formatting options: read when the
 // window is created, written when it closes.
 //
-// The class is spread over six files: Form1.cpp (creation and the window's own
-// events), Form1Layout.cpp (the controls), Form1Menus.cpp (menus, tool bar,
+// The class is spread over seven files: Form1.cpp (creation and the window's
+// own events), Form1Layout.cpp (the controls), Form1Menus.cpp (menus, tool bar,
 // status bar), Form1Handlers.cpp (the event wiring and the handlers of the
-// result list's inputs), Form1Notes.cpp (the notes pad's commands) and
-// Form1Settings.cpp (SettingsDir and the settings file).
+// result list's inputs), Form1Notes.cpp (the notes pad's commands),
+// Form1Settings.cpp (SettingsDir and the settings file) and Form1Access.cpp
+// (the keyboard's ways into every part and what assistive technology reads).
 
 #include "catalogue/ConvRegistry.h"
 #include "notes/NotesText.h"
@@ -92,6 +93,9 @@ public:
     QAction* Cut1;
     QAction* Copy1;
     QAction* Paste1;
+    // Edit > Go to Results: the keyboard's way into the result list, which
+    // the Tab key skips; Alt+R (the label ResultsLabel's shortcut) does the same.
+    QAction* GoToResults1;
     QMenu* Help1;
     QAction* About1;
     QToolBar* ToolBar;
@@ -117,6 +121,9 @@ public:
     QSplitter* Splitter2;
     TListBox* ConvTypes;
     TListBox* ConvResults;
+    // "&Units" and "&Results" above the two lists: their names and Alt+U, Alt+R.
+    QLabel* UnitsLabel;
+    QLabel* ResultsLabel;
     QPlainTextEdit* Memo1;
     QMenu* PopupMenu1;
     QAction* mniCopy;
@@ -174,6 +181,12 @@ public:
     void ConvResultsDblClick(QObject* sender);
     void PopupMenu1Popup(QObject* sender);
 
+    // Keyboard and assistive technology (Form1Access.cpp).
+    //
+    // Moves the focus into the result list, with its current line selected
+    // when no line is.
+    void GoToResults1Click(QObject* sender);
+
 signals:
     // ConvValueChange has put a new set of lines into ConvResults.
     void ResultsChanged();
@@ -208,6 +221,8 @@ private:
     void PlaceOptions();
     void ConnectEvents();
     void ConnectNotesEvents();
+    void BuildAccess();
+    void ConnectAccessEvents();
 
     // The notes pad (Form1Notes.cpp).
     void SaveMemoFile();
@@ -224,7 +239,8 @@ private:
     void SettleOuterSize();
 
     std::vector<TUnitEntry> UnitEntries() const;
-    void ShowResultLines(const std::vector<std::string>& lines);
+    // Puts the lines into ConvResults; `unitRow` is the selected unit's row.
+    void ShowResultLines(const std::vector<std::string>& lines, int unitRow);
 
     const TConvRegistry& registry_;
     TAboutBox1* aboutBox_ = nullptr;

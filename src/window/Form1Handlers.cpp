@@ -29,6 +29,7 @@ void TForm1::ConnectEvents() {
     Wire(Exit1, &QAction::triggered, &TForm1::Exit1Click);
     Wire(About1, &QAction::triggered, &TForm1::About1Click);
     ConnectNotesEvents();
+    ConnectAccessEvents();
 }
 
 void TForm1::FormShow(QObject*) {
@@ -104,18 +105,19 @@ void TForm1::ConvValueChange(QObject*) {
     inputs.DecimalIndex = ComboBox2->currentIndex();
     inputs.DigitsIndex = ComboBox3->currentIndex();
     inputs.SystemDecimalSeparator = systemDecimalSeparator_;
-    ShowResultLines(ComputeResultLines(registry_, inputs));
+    ShowResultLines(ComputeResultLines(registry_, inputs), inputs.SelectedIndex);
     emit ResultsChanged();
 }
 
-void TForm1::ShowResultLines(const std::vector<std::string>& lines) {
+void TForm1::ShowResultLines(const std::vector<std::string>& lines, int unitRow) {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines.size()));
     for (const auto& line : lines) {
         texts.append(QString::fromStdString(line));
     }
-    ConvResults->clear();
-    ConvResults->addItems(texts);
+    // The lines follow the unit list, so the selected unit's own line has
+    // its row; it becomes the current line, which screen readers read.
+    ConvResults->ReplaceLines(texts, unitRow);
 }
 
 void TForm1::Exit1Click(QObject*) {
