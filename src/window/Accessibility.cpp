@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSizeGrip>
 #include <QSplitter>
 #include <algorithm>
@@ -25,11 +26,13 @@ public:
         if (kind == QAccessible::Value) {
             return Box()->currentText();
         }
-        return QAccessibleWidget::text(kind);
+        const QString own = QAccessibleWidget::text(kind);
+        // Without a name of its own or a label, the box is known by its text.
+        return kind == QAccessible::Name && own.isEmpty() ? Box()->currentText() : own;
     }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        state.editable = true;
+        state.editable = Box()->isEditable();
         state.hasPopup = true;
         return state;
     }
@@ -120,13 +123,13 @@ private:
     TLinkLabel* Link() const { return static_cast<TLinkLabel*>(widget()); }
 };
 
-// A splitter's parts in screen order. Qt lists a widget's children in the
-// order they are stacked, which for a splitter is neither that of the screen
-// nor the same after each insertion.
-class TSplitterAccessible : public QAccessibleWidget {
+// A bar's or a splitter's parts in the order they stand on the screen. Qt
+// lists a widget's children in the order they are stacked, which for these
+// is neither that of the screen nor the same after each insertion.
+class TScreenOrderAccessible : public QAccessibleWidget {
 public:
-    explicit TSplitterAccessible(QSplitter* splitter)
-        : QAccessibleWidget(splitter, QAccessible::Splitter) {}
+    TScreenOrderAccessible(QWidget* widget, QAccessible::Role role, Qt::Orientation orientation)
+        : QAccessibleWidget(widget, role), orientation_(orientation) {}
 
     int childCount() const override { return static_cast<int>(Parts().size()); }
     QAccessibleInterface* child(int index) const override {
@@ -147,18 +150,25 @@ public:
 
 private:
     std::vector<QWidget*> Parts() const {
-        const auto* splitter = static_cast<QSplitter*>(widget());
         std::vector<QWidget*> parts;
-        for (int i = 0; i < splitter->count(); ++i) {
-            if (i > 0) {
-                parts.push_back(splitter->handle(i));
+        for (QObject* child : widget()->children()) {
+            auto* part = qobject_cast<QWidget*>(child);
+            if (part && !part->isWindow() && !qobject_cast<QMenu*>(part)) {
+                parts.push_back(part);
             }
-            parts.push_back(splitter->widget(i));
         }
-        // Hidden parts are not shown to anyone.
-        std::erase_if(parts, [](const QWidget* part) { return part->isHidden(); });
+        // Hidden parts have no place; they come last.
+        const bool across = orientation_ == Qt::Horizontal;
+        std::stable_sort(parts.begin(), parts.end(), [across](const QWidget* a, const QWidget* b) {
+            if (a->isHidden() != b->isHidden()) {
+                return b->isHidden();
+            }
+            return across ? a->x() < b->x() : a->y() < b->y();
+        });
         return parts;
     }
+
+    Qt::Orientation orientation_;
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
@@ -166,20 +176,25 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         return nullptr;
     }
     if (className == QLatin1String("QComboBox")) {
-        auto* box = static_cast<QComboBox*>(object);
-        if (box->isEditable() && !box->accessibleName().isEmpty()) {
-            return new TNamedComboAccessible(box);
-        }
+        return new TNamedComboAccessible(static_cast<QComboBox*>(object));
     } else if (className == QLatin1String("tv::TUpDown")) {
         return new TUpDownAccessible(static_cast<TUpDown*>(object));
     } else if (className == QLatin1String("tv::TLinkLabel")) {
         return new TLinkAccessible(static_cast<TLinkLabel*>(object));
-    } else if (className == QLatin1String("QSplitterHandle")) {
+    } else if (className == QLatin1String("QSplitterHandle") ||
+               className == QLatin1String("QToolBarSeparator")) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
     } else if (className == QLatin1String("QSizeGrip")) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grip);
     } else if (className == QLatin1String("QSplitter")) {
-        return new TSplitterAccessible(static_cast<QSplitter*>(object));
+        auto* splitter = static_cast<QSplitter*>(object);
+        return new TScreenOrderAccessible(splitter, QAccessible::Splitter, splitter->orientation());
+    } else if (className == QLatin1String("QStatusBar")) {
+        return new TScreenOrderAccessible(static_cast<QWidget*>(object), QAccessible::StatusBar,
+                                          Qt::Horizontal);
+    } else if (className == QLatin1String("QToolBar")) {
+        return new TScreenOrderAccessible(static_cast<QWidget*>(object), QAccessible::ToolBar,
+                                          Qt::Horizontal);
     }
     return nullptr;
 }

@@ -17,6 +17,7 @@
 
 #include "window/Form1.h"
 #include "window/ListBox.h"
+#include "window/TabbedPage.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -94,6 +95,14 @@ void TForm1::BuildAccess() {
     if (auto* more = ToolBar->findChild<QToolButton*>("qt_toolbar_ext_button")) {
         more->setAccessibleName("More tool bar buttons");
     }
+    for (QMenu* menu : {File1, Edit1, Help1}) {
+        menu->setAccessibleName(QString(menu->title()).remove('&'));
+    }
+    PopupMenu1->setAccessibleName("Result line");
+    if (auto* openMenu = ToolBar->findChild<QMenu*>("tbOpenMenu")) {
+        openMenu->setAccessibleName("Open menu");
+    }
+    ConvFamilies->Page()->setAccessibleName("Converter page");
     UnitsLabel->parentWidget()->setAccessibleName("Units pane");
     ResultsLabel->parentWidget()->setAccessibleName("Results pane");
 }
