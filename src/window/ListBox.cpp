@@ -1,5 +1,6 @@
 #include "window/ListBox.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -104,15 +105,14 @@ void TListBox::ReplaceLines(const QStringList& lines, int currentRow) {
     static_cast<TOneLineSelection*>(selectionModel())->ClearByCode();
     if (lines.size() == count()) {
         {
-            // One report for all lines below, instead of one per line.
+            // No report per line: the same rows get new texts and one
+            // repaint; the change is announced once, below.
             const QSignalBlocker quiet(model());
             for (int row = 0; row < count(); ++row) {
                 item(row)->setText(lines[row]);
             }
         }
-        if (count() > 0) {
-            dataChanged(model()->index(0, 0), model()->index(count() - 1, 0), {Qt::DisplayRole});
-        }
+        viewport()->update();
     } else {
         {
             const QSignalBlocker quiet(model());
@@ -123,6 +123,19 @@ void TListBox::ReplaceLines(const QStringList& lines, int currentRow) {
         scrollToTop();
     }
     SetCurrentQuietly(currentRow);
+    AnnounceLines();
+}
+
+void TListBox::AnnounceLines() {
+    if (!QAccessible::isActive() || count() == 0) {
+        return;
+    }
+    // One event for the whole change, naming the current line: assistive
+    // technology hears that the list's lines were made anew and where to
+    // read (AT-SPI: children-changed on the list, with that line).
+    QAccessibleEvent made(this, QAccessible::ObjectCreated);
+    made.setChild(currentIndex().isValid() ? currentIndex().row() : 0);
+    QAccessible::updateAccessibility(&made);
 }
 
 void TListBox::SetCurrentQuietly(int row) {

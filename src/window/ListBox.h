@@ -39,10 +39,11 @@ public:
     // Puts `lines` in place of the list's lines, with nothing selected and
     // line `currentRow` (when it is one of them) as the current line, which
     // assistive technology reads as the list's active line. The change is
-    // announced with one accessibility event, whatever the number of lines.
-    // When the number of lines is unchanged, the texts are replaced in place
-    // and the list keeps its scroll position; otherwise the list is rebuilt
-    // and shows its top.
+    // announced to assistive technology by one event (an object-created event
+    // for the current line), whatever the number of lines. When the number of
+    // lines is unchanged, the texts are replaced in place, the list keeps its
+    // scroll position and nothing else is reported; otherwise the list is
+    // rebuilt (reported once more as a model reset) and shows its top.
     void ReplaceLines(const QStringList& lines, int currentRow);
 
     void SetRightClickSelects(bool selects) { rightClickSelects_ = selects; }
@@ -65,6 +66,7 @@ protected:
 
 private:
     void SetCurrentQuietly(int row);
+    void AnnounceLines();
 
     bool rightClickSelects_ = false;
 };
