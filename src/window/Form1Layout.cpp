@@ -38,6 +38,8 @@ constexpr int kOptionListWidth = 81;
 constexpr int kOptionRowHeight = 32;
 constexpr int kPanelHeight = 100;
 constexpr int kPanelLeft = 8;
+// The labels above the two lists: one line of the lists' height.
+constexpr int kListLabelHeight = 18;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font) {
     auto* label = new QLabel(caption, parent);
@@ -67,6 +69,7 @@ QWidget* LabelledPane(QLabel*& label, const char* name, const QString& caption, 
     label->setObjectName(name);
     label->setBuddy(list);
     label->setContentsMargins(2, 0, 0, 0);
+    label->setFixedHeight(kListLabelHeight);
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
