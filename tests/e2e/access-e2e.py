@@ -163,7 +163,8 @@ def run(process):
     events = []
     listener = Atspi.EventListener.new(lambda event: events.append(event))
     for kind in ("object:children-changed", "object:model-changed",
-                 "object:visible-data-changed", "object:property-change", "object:state-changed"):
+                 "object:visible-data-changed", "object:property-change", "object:state-changed",
+                 "focus:", "window:"):
         listener.register(kind)
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid),
                     "--name", "^Tallyvane Pro$", "windowfocus", "--sync"], check=True)
@@ -197,7 +198,65 @@ def run(process):
     check("Enter collects the line into the notes pad",
           wait_for(lambda: notes.get_text(0, -1).strip() == lines(results)[last], 5),
           notes.get_text(0, -1))
+    # The context-menu key opens the list's menu, once, with Copy usable.
+    # Qt keeps popups out of the application's tree: the menu is met through
+    # the events it sends, as a screen reader meets it.
+    del events[:]
+    key("Menu")
+    menu = wait_for(lambda: popup_from(events, "Result line"), 5)
+    check("the context-menu key opens the result list's menu", menu is not None,
+          sorted({(e.type, safe_name(e.source)) for e in events}))
+    if menu is not None:
+        copy = find(menu, "Copy", Atspi.Role.MENU_ITEM)
+        check("its Copy is enabled", copy is not None
+              and copy.get_state_set().contains(Atspi.StateType.ENABLED))
+        key("Escape")
+        wait_for(lambda: not menu.get_state_set().contains(Atspi.StateType.SHOWING), 5)
     key("Escape")
+    edit = found["Value"].get_child_at_index(0)
+    check("Escape returns to the value box",
+          wait_for(lambda: edit.get_state_set().contains(Atspi.StateType.FOCUSED), 5))
+
+    # Alt+F opens the File menu and types nothing.
+    key("alt+f")
+    check("Alt+F opens the File menu", wait_for(lambda: showing_menu(app, "File"), 5))
+    key("Escape")
+    time.sleep(0.3)
+    check("Alt+F typed nothing into the value box", edit.get_text(0, -1) == "2.5",
+          edit.get_text(0, -1))
+    check("the lines still read 2.5", lines(results)[ares] == "2.5 Ares", lines(results)[ares])
+
+
+def safe_name(node):
+    try:
+        return node.get_name()
+    except (GLib.Error, AttributeError):
+        return None
+
+
+def popup_from(events, name):
+    """The popup menu `name`, from the events of it or of its items."""
+    for event in events:
+        node = event.source
+        for _ in range(3):
+            if node is None:
+                break
+            try:
+                if node.get_role() == Atspi.Role.POPUP_MENU and node.get_name() == name:
+                    return node
+                node = node.get_parent()
+            except GLib.Error:
+                break
+    return None
+
+
+def showing_menu(app, name):
+    """The popup menu `name` while it is on the screen."""
+    for i in range(app.get_child_count()):
+        menu = find(app.get_child_at_index(i), name, Atspi.Role.POPUP_MENU)
+        if menu is not None and menu.get_state_set().contains(Atspi.StateType.SHOWING):
+            return menu
+    return None
 
 
 if __name__ == "__main__":
