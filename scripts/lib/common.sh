@@ -6,7 +6,7 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 
 # Building and testing on Linux.
 PACKAGES_BUILD=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev fonts-liberation clang-format)
+    qt6-base-dev qt6-base-private-dev libgl-dev fonts-liberation clang-format)
 # Running the window without a display, and looking at it.
 # The accessibility bus, its python bindings and a session D-Bus for the
 # end-to-end run through AT-SPI.

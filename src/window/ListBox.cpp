@@ -142,12 +142,11 @@ void TListBox::SetCurrentQuietly(int row) {
     if (row < 0 || row >= count()) {
         return;
     }
-    // The current line changes without moving the view: the user may be
-    // reading another part of the list.
-    const bool scrolls = hasAutoScroll();
-    setAutoScroll(false);
+    // Unless the list has the focus, the view hears nothing of it: it would
+    // scroll to the line (the user may be reading another part of the list)
+    // and tell assistive technology that the line has the focus.
+    const QSignalBlocker quiet(hasFocus() ? nullptr : selectionModel());
     selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::NoUpdate);
-    setAutoScroll(scrolls);
 }
 
 QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,

@@ -38,7 +38,8 @@ public:
 
     // Puts `lines` in place of the list's lines, with nothing selected and
     // line `currentRow` (when it is one of them) as the current line, which
-    // assistive technology reads as the list's active line. The change is
+    // assistive technology reads as the list's active line; unless the list
+    // has the focus, that neither scrolls the list nor claims the focus. The change is
     // announced to assistive technology by one event (an object-created event
     // for the current line), whatever the number of lines. When the number of
     // lines is unchanged, the texts are replaced in place, the list keeps its

@@ -31,7 +31,11 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QtGui/private/qguiapplication_p.h>
 #include <functional>
+#include <map>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace tv {
 namespace {
@@ -419,10 +423,96 @@ TEST_F(TAccessTest, TheAccessibilityTreeFollowsTheScreen) {
     EXPECT_EQ(tools->child(6)->object(), Form.tbPaste);
 }
 
+// Collects the accessibility events that Qt hands to the platform. Qt sends
+// none unless the platform's accessibility is on, as it is when a screen
+// reader runs: the spy switches it on while it lives.
+class TEventSpy {
+public:
+    TEventSpy() : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        if (platform_) {
+            platform_->setActive(true);
+        }
+        instance_ = this;
+        previous_ = QAccessible::installUpdateHandler(&TEventSpy::Record);
+    }
+    ~TEventSpy() {
+        QAccessible::installUpdateHandler(previous_);
+        if (platform_) {
+            platform_->setActive(false);
+        }
+        instance_ = nullptr;
+    }
+    TEventSpy(const TEventSpy&) = delete;
+    TEventSpy& operator=(const TEventSpy&) = delete;
+
+    bool Works() const { return platform_ && QAccessible::isActive(); }
+    // The events from `object`, by type.
+    std::vector<QAccessible::Event> From(const QObject* object) const {
+        std::vector<QAccessible::Event> types;
+        for (const auto& [source, type] : events_) {
+            if (source == object) {
+                types.push_back(type);
+            }
+        }
+        return types;
+    }
+    int CreatedChild(const QObject* object) const { return lastChild_.at(object); }
+    void Clear() {
+        events_.clear();
+        lastChild_.clear();
+    }
+
+private:
+    static void Record(QAccessibleEvent* event) {
+        instance_->events_.emplace_back(event->object(), event->type());
+        if (event->type() == QAccessible::ObjectCreated) {
+            instance_->lastChild_[event->object()] = event->child();
+        }
+    }
+
+    static inline TEventSpy* instance_ = nullptr;
+    QPlatformAccessibility* platform_;
+    QAccessible::UpdateHandler previous_ = nullptr;
+    std::vector<std::pair<const QObject*, QAccessible::Event>> events_;
+    std::map<const QObject*, int> lastChild_;
+};
+
+// Each change of the lines is announced by one event naming the selected
+// unit's line, not one per line; a new family adds the model reset.
+TEST_F(TAccessTest, EachChangeOfTheLinesIsAnnouncedOnce) {
+    ChooseTab("Volume");
+    TEventSpy events;
+    ASSERT_TRUE(events.Works());
+    Form.ConvTypes->setCurrentRow(7);
+    struct TChange {
+        const char* Name;
+        std::function<void()> Make;
+        std::vector<QAccessible::Event> Events;
+    };
+    const TChange changes[] = {
+        {"key typed",
+         [&] { QTest::keyClick(Form.ConvValue->lineEdit(), Qt::Key_7); },
+         {QAccessible::ObjectCreated}},
+        {"option ticked",
+         [&] { QTest::mouseClick(Form.CheckBox1, Qt::LeftButton); },
+         {QAccessible::ObjectCreated}},
+        // The unit's line becomes current without claiming the focus.
+        {"unit chosen", [&] { Form.ConvTypes->setCurrentRow(3); }, {QAccessible::ObjectCreated}},
+        {"family chosen",
+         [&] { ChooseTab("Mass"); },
+         {QAccessible::TableModelChanged, QAccessible::ObjectCreated}},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.Name);
+        events.Clear();
+        change.Make();
+        EXPECT_EQ(events.From(Form.ConvResults), change.Events);
+        EXPECT_EQ(events.CreatedChild(Form.ConvResults), Form.ConvTypes->SelectedRow());
+    }
+}
+
 // The list keeps its scroll position and the selected unit's line is current
-// after every change of the lines. (The accessibility event that announces
-// each change is checked end to end: without an assistive technology, as
-// here, Qt sends none.)
+// after every change of the lines.
 TEST_F(TAccessTest, EachChangeOfTheLinesKeepsTheViewAndMakesTheUnitsLineCurrent) {
     ChooseTab("Volume");
     ASSERT_EQ(Form.ConvResults->count(), 48);
