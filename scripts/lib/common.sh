@@ -6,9 +6,12 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 
 # Building and testing on Linux.
 PACKAGES_BUILD=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev fonts-liberation clang-format)
+    qt6-base-dev qt6-base-private-dev libgl-dev fonts-liberation clang-format)
 # Running the window without a display, and looking at it.
-PACKAGES_DISPLAY=(xvfb xauth imagemagick xdotool)
+# The accessibility bus, its python bindings and a session D-Bus for the
+# end-to-end run through AT-SPI.
+PACKAGES_DISPLAY=(xvfb xauth imagemagick xdotool dbus-daemon at-spi2-core python3-gi
+    gir1.2-atspi-2.0)
 # Fuzzing, the Windows build under Wine, and the batch comparison.
 PACKAGES_TEST=(clang libclang-rt-14-dev g++-mingw-w64-x86-64 googletest wine wine64 units time bc)
 # Building the Debian package (dpkg-shlibdeps for its dependencies) and checking it: lintian,

@@ -67,7 +67,6 @@ private:
 
     bool RunPair(std::string_view valueText, TOutput& out) {
         std::string& text = out.Text();
-        std::string& text = out.Text();
         const std::size_t mark = text.size();
         const bool ok =
             AppendPairLine(text, registry_, valueText, pairFrom_, pairTo_, inputs_.Format);

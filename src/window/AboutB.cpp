@@ -4,14 +4,13 @@
 #include "window/Fonts.h"
 #include "window/HandlerGuard.h"
 #include "window/Images.h"
+#include "window/LinkLabel.h"
 
-#include <QDesktopServices>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 
 namespace tv {
 
@@ -20,20 +19,6 @@ namespace {
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// The web page address, drawn as a link; a click opens it in the browser.
-class TLinkLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-            RunHandler([this] { QDesktopServices::openUrl(QUrl(text())); });
-        }
-        QLabel::mouseReleaseEvent(event);
-    }
-};
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
     auto* label = new QLabel(text, parent);
@@ -84,7 +69,6 @@ void TAboutBox1::BuildLayout() {
     QPalette blue = Label1->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label1->setPalette(blue);
-    Label1->setCursor(Qt::PointingHandCursor);
     Label1->setAccessibleDescription("Web page");
 
     Comments = MakeLabel(Panel1, "Comments", "Send to us Your quesions and comments ", 8, 128);
@@ -95,6 +79,8 @@ void TAboutBox1::BuildLayout() {
     OKButton->setGeometry(111, 180, 75, 25);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    // OK has the focus when the box opens (Enter closes it); Tab reaches the link.
+    QWidget::setTabOrder(OKButton, Label1);
 }
 
 void TAboutBox1::FormCreate(QObject*) {

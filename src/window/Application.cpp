@@ -1,5 +1,6 @@
 #include "window/Application.h"
 
+#include "window/Accessibility.h"
 #include "window/Fonts.h"
 #include "window/HandlerGuard.h"
 #include "window/Images.h"
@@ -14,6 +15,8 @@ namespace tv {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     InitWindowResources();
+    // Before any control exists: Qt keeps the first description it makes.
+    InstallAccessibleInterfaces();
     InstallFontSubstitutions();
     setWindowIcon(ProgramIcon());
     // Ties the windows to the desktop entry com.kelbrook.TallyvanePro.desktop

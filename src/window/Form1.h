@@ -34,13 +34,14 @@
 // and unit last chosen: read when the window is created, written when it
 // closes.
 //
-// The class is spread over eight files: Form1.cpp (creation and the window's
+// The class is spread over nine files: Form1.cpp (creation and the window's
 // own events), Form1Layout.cpp (the controls), Form1Menus.cpp (menus, tool bar,
 // status bar), Form1Handlers.cpp (the event wiring and the handlers of the
 // result list's inputs), Form1Notes.cpp (the notes pad's commands),
-// Form1Settings.cpp (SettingsDir and the settings file), Form1Find.cpp (Find
-// unit, and the family and unit kept between runs) and Form1Copy.cpp (Copy
-// Number, Copy All Lines, Convert From This Unit).
+// Form1Settings.cpp (SettingsDir and the settings file), Form1Access.cpp (the
+// keyboard's ways into every part and what assistive technology reads),
+// Form1Find.cpp (Find unit, and the family and unit kept between runs) and
+// Form1Copy.cpp (Copy Number, Copy All Lines, Convert From This Unit).
 
 #include "catalogue/ConvRegistry.h"
 #include "notes/NotesText.h"
@@ -97,6 +98,9 @@ public:
     QAction* Cut1;
     QAction* Copy1;
     QAction* Paste1;
+    // Edit > Go to Results: the keyboard's way into the result list, which
+    // the Tab key skips; Alt+R (the label ResultsLabel's shortcut) does the same.
+    QAction* GoToResults1;
     QMenu* Help1;
     QAction* About1;
     QToolBar* ToolBar;
@@ -122,6 +126,9 @@ public:
     QSplitter* Splitter2;
     TListBox* ConvTypes;
     TListBox* ConvResults;
+    // "&Units" and "&Results" above the two lists: their names and Alt+U, Alt+R.
+    QLabel* UnitsLabel;
+    QLabel* ResultsLabel;
     QPlainTextEdit* Memo1;
     QMenu* PopupMenu1;
     QAction* mniCopy;
@@ -206,6 +213,12 @@ public:
     // and selects the unit, keeping the value box's text; recomputes.
     void SelectUnit(ConvTypeId unit);
 
+    // Keyboard and assistive technology (Form1Access.cpp).
+    //
+    // Moves the focus into the result list, with its current line selected
+    // when no line is.
+    void GoToResults1Click(QObject* sender);
+
 signals:
     // ConvValueChange has put a new set of lines into ConvResults.
     void ResultsChanged();
@@ -249,6 +262,8 @@ private:
     std::optional<char> LineGrouping() const;
     // The selected result line's row when it is the line of a unit.
     std::optional<int> SelectedUnitLine() const;
+    void BuildAccess();
+    void ConnectAccessEvents();
 
     // The notes pad (Form1Notes.cpp).
     void SaveMemoFile();
@@ -278,7 +293,8 @@ private:
     std::vector<TUnitEntry> UnitEntries() const;
     // The formatting choices of CheckBox1 and ComboBox1 to ComboBox3.
     TResultFormat ChosenFormat() const;
-    void ShowResultLines(const std::vector<std::string>& lines);
+    // Puts the lines into ConvResults; `unitRow` is the selected unit's row.
+    void ShowResultLines(const std::vector<std::string>& lines, int unitRow);
 
     const TConvRegistry& registry_;
     TAboutBox1* aboutBox_ = nullptr;

@@ -30,6 +30,7 @@ void TForm1::ConnectEvents() {
     Wire(About1, &QAction::triggered, &TForm1::About1Click);
     ConnectNotesEvents();
     ConnectFindAndCopyEvents();
+    ConnectAccessEvents();
 }
 
 void TForm1::FormShow(QObject*) {
@@ -116,18 +117,19 @@ void TForm1::ConvValueChange(QObject*) {
     inputs.Units = units;
     inputs.SelectedIndex = ConvTypes->SelectedRow();
     inputs.Format = ChosenFormat();
-    ShowResultLines(ComputeResultLines(registry_, inputs));
+    ShowResultLines(ComputeResultLines(registry_, inputs), inputs.SelectedIndex);
     emit ResultsChanged();
 }
 
-void TForm1::ShowResultLines(const std::vector<std::string>& lines) {
+void TForm1::ShowResultLines(const std::vector<std::string>& lines, int unitRow) {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines.size()));
     for (const auto& line : lines) {
         texts.append(QString::fromStdString(line));
     }
-    ConvResults->clear();
-    ConvResults->addItems(texts);
+    // The lines follow the unit list, so the selected unit's own line has
+    // its row; it becomes the current line, which screen readers read.
+    ConvResults->ReplaceLines(texts, unitRow);
 }
 
 void TForm1::Exit1Click(QObject*) {

@@ -39,6 +39,8 @@ constexpr int kOptionListWidth = 81;
 constexpr int kOptionRowHeight = 32;
 constexpr int kPanelHeight = 100;
 constexpr int kPanelLeft = 8;
+// The labels above the two lists: one line of the lists' height.
+constexpr int kListLabelHeight = 18;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font) {
     auto* label = new QLabel(caption, parent);
@@ -57,6 +59,24 @@ QComboBox* MakeChoiceList(QWidget* parent, const char* name, const QStringList& 
     list->setCurrentIndex(selected);
     list->resize(kOptionListWidth, list->sizeHint().height());
     return list;
+}
+
+// A list under a label that names it and gives its shortcut: the label's
+// mnemonic moves the focus into the list.
+QWidget* LabelledPane(QLabel*& label, const char* name, const QString& caption, QWidget* list) {
+    auto* pane = new QWidget;
+    pane->setObjectName(QString(name) + "Pane");
+    label = new QLabel(caption, pane);
+    label->setObjectName(name);
+    label->setBuddy(list);
+    label->setContentsMargins(2, 0, 0, 0);
+    label->setFixedHeight(kListLabelHeight);
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(label);
+    column->addWidget(list, 1);
+    return pane;
 }
 
 QStringList DigitsEntries() {
@@ -96,6 +116,7 @@ void TForm1::BuildLayout() {
     page->addWidget(Splitter1, 1);
 
     BuildPopupMenu();
+    BuildAccess();
     SetTabOrder();
     SetAccessibleNames();
     BuildFindAndCopy();
@@ -185,8 +206,8 @@ void TForm1::BuildBands() {
     ConvResults->setObjectName("ConvResults");
     ConvResults->setFont(listFont);
     ConvResults->setFocusPolicy(Qt::ClickFocus); // skipped by the Tab key
-    Splitter2->addWidget(ConvTypes);
-    Splitter2->addWidget(ConvResults);
+    Splitter2->addWidget(LabelledPane(UnitsLabel, "UnitsLabel", "&Units", ConvTypes));
+    Splitter2->addWidget(LabelledPane(ResultsLabel, "ResultsLabel", "&Results", ConvResults));
     Splitter2->setStretchFactor(0, 0);
     Splitter2->setStretchFactor(1, 1);
     Splitter2->setSizes({241, 800});

@@ -58,23 +58,30 @@ void TForm1::BuildMenus() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");
 
-    File1 = AddMenu(MainMenu1, "File1", "File");
-    New1 = AddItem(File1, "New1", "New", 0, QKeySequence(Qt::CTRL | Qt::Key_N));
+    // Captions carry mnemonics: Alt+F, Alt+E and Alt+H open the menus.
+    File1 = AddMenu(MainMenu1, "File1", "&File");
+    New1 = AddItem(File1, "New1", "&New", 0, QKeySequence(Qt::CTRL | Qt::Key_N));
     File1->addSeparator();
-    Open1 = AddItem(File1, "Open1", "Open", 15, QKeySequence(Qt::CTRL | Qt::Key_O));
+    Open1 = AddItem(File1, "Open1", "&Open", 15, QKeySequence(Qt::CTRL | Qt::Key_O));
     File1->addSeparator();
-    Save1 = AddItem(File1, "Save1", "Save", 1, QKeySequence(Qt::CTRL | Qt::Key_S));
-    Saveas1 = AddItem(File1, "Saveas1", "Save as", kNoImage);
+    Save1 = AddItem(File1, "Save1", "&Save", 1, QKeySequence(Qt::CTRL | Qt::Key_S));
+    Saveas1 = AddItem(File1, "Saveas1", "Save &as", kNoImage);
     File1->addSeparator();
-    Exit1 = AddItem(File1, "Exit1", "Exit", kNoImage, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Exit1 = AddItem(File1, "Exit1", "E&xit", kNoImage, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    Edit1 = AddMenu(MainMenu1, "Edit1", "Edit");
-    Cut1 = AddItem(Edit1, "Cut1", "Cut", 2);
-    Copy1 = AddItem(Edit1, "Copy1", "Copy", 3);
-    Paste1 = AddItem(Edit1, "Paste1", "Paste", 4);
+    Edit1 = AddMenu(MainMenu1, "Edit1", "&Edit");
+    Cut1 = AddItem(Edit1, "Cut1", "Cu&t", 2, QKeySequence::Cut);
+    Copy1 = AddItem(Edit1, "Copy1", "&Copy", 3, QKeySequence::Copy);
+    Paste1 = AddItem(Edit1, "Paste1", "&Paste", 4, QKeySequence::Paste);
+    // The menu shows the keys, but they stay with the focused control (the
+    // value box's and the notes pad's own, the result list's Ctrl+C): these
+    // items answer them only while their menu is open.
+    for (QAction* item : {Cut1, Copy1, Paste1}) {
+        item->setShortcutContext(Qt::WidgetShortcut);
+    }
 
-    Help1 = AddMenu(MainMenu1, "Help1", "Help");
-    About1 = AddItem(Help1, "About1", "About", kNoImage, QKeySequence(Qt::Key_F1));
+    Help1 = AddMenu(MainMenu1, "Help1", "&Help");
+    About1 = AddItem(Help1, "About1", "&About", kNoImage, QKeySequence(Qt::Key_F1));
 }
 
 void TForm1::BuildToolBar() {
@@ -106,6 +113,7 @@ void TForm1::BuildStatusBar() {
     StatusBar1->setSizeGripEnabled(true);
     auto* panel = new QLabel(StatusBar1);
     panel->setObjectName("StatusBar1Panel");
+    panel->setAccessibleName("Status");
     panel->setFixedWidth(50);
     StatusBar1->addWidget(panel);
 }
@@ -113,7 +121,7 @@ void TForm1::BuildStatusBar() {
 void TForm1::BuildPopupMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    mniCopy = PopupMenu1->addAction("Copy");
+    mniCopy = PopupMenu1->addAction("&Copy");
     mniCopy->setObjectName("mniCopy");
     mniCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     mniCopy->setShortcutContext(Qt::WidgetShortcut); // only while the result list has the focus

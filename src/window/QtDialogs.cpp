@@ -1,6 +1,7 @@
 #include "window/QtDialogs.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace tv {
@@ -14,6 +15,19 @@ QWidget* BoxParent() {
     return QApplication::activeWindow();
 }
 
+// The box's icon is an unnamed picture to assistive technology: it gets the
+// name of what it shows.
+void NameIcon(QMessageBox& box, QMessageBox::Icon icon) {
+    const char* name = icon == QMessageBox::Critical      ? "Stop"
+                       : icon == QMessageBox::Question    ? "Question"
+                       : icon == QMessageBox::Warning     ? "Warning"
+                       : icon == QMessageBox::Information ? "Information"
+                                                          : "";
+    if (auto* picture = box.findChild<QLabel*>("qt_msgboxex_icon_label")) {
+        picture->setAccessibleName(name);
+    }
+}
+
 QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const std::string& caption,
                                     const std::string& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton,
@@ -23,6 +37,7 @@ QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const std::string& c
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);
+    NameIcon(box, icon);
     const int answer = box.exec();
     return static_cast<QMessageBox::StandardButton>(answer);
 }

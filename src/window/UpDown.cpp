@@ -1,5 +1,6 @@
 #include "window/UpDown.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -53,6 +54,10 @@ void TUpDown::Step(int direction) {
     position_ = static_cast<int>(std::clamp<long long>(next, min_, max_));
     if (buddy_) {
         buddy_->setEditText(QString::number(position_));
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent change(this, position_);
+        QAccessible::updateAccessibility(&change);
     }
 }
 

@@ -40,6 +40,10 @@ public:
 
     // One step up (+1) or down (-1), as a click on an arrow does.
     void Step(int direction);
+    // Where the next step starts: the buddy's whole number when it holds one
+    // within the range, otherwise the position. Assistive technology reads
+    // it as the control's value.
+    int StartPosition() const;
 
     // The two arrow buttons, in the control's coordinates.
     QRect UpRect() const;
@@ -57,7 +61,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int StartPosition() const;
     int ButtonAt(const QPoint& point) const;
     void DrawButton(QPainter& painter, const QRect& rect, int button) const;
 

@@ -1,0 +1,56 @@
+#include "window/LinkLabel.h"
+
+#include "platform/Dialogs.h"
+#include "window/Accessibility.h"
+#include "window/HandlerGuard.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QUrl>
+
+namespace tv {
+
+TLinkLabel::TLinkLabel(QWidget* parent) : QLabel(parent) {
+    InstallAccessibleInterfaces();
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TLinkLabel::Open() {
+    if (!QDesktopServices::openUrl(QUrl(text()))) {
+        platform::InformationBox("No web browser could be started. The web page is at " +
+                                 text().toStdString());
+    }
+}
+
+void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        RunHandler([this] { Open(); });
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void TLinkLabel::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                  event->key() == Qt::Key_Space)) {
+        RunHandler([this] { Open(); });
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TLinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+} // namespace tv

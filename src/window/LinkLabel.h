@@ -1,0 +1,27 @@
+#pragma once
+// A web address drawn as a link: blue, underlined, a hand pointer. A click,
+// or Enter or Space while it has the focus, opens the address in the user's
+// browser. It takes the focus by Tab and by click, and assistive technology
+// sees a link with one action, "Press", that opens it. When no browser can
+// be started, an information box says so and shows the address.
+
+#include <QLabel>
+
+namespace tv {
+
+class TLinkLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TLinkLabel(QWidget* parent = nullptr);
+
+    // Opens the address; tells the user when no browser could be started.
+    void Open();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace tv
