@@ -21,10 +21,6 @@ public:
     explicit TOutput(std::FILE* file) : file_(file) { text_.reserve(2 * kBlockSize); }
     ~TOutput() { Flush(); }
     std::string& Text() { return text_; }
-    void Line(std::string_view line) {
-        text_ += line;
-        text_ += '\n';
-    }
     void FlushIfFull() {
         if (text_.size() >= kBlockSize) {
             Flush();
@@ -70,11 +66,7 @@ public:
 private:
     bool RunAll(std::string_view valueText, TOutput& out) {
         inputs_.ValueText = valueText;
-        const auto lines = ComputeResultLines(registry_, inputs_);
-        for (const auto& line : lines) {
-            out.Line(line);
-        }
-        return lines.empty() || lines.back() != kCannotParseValue;
+        return AppendResultLines(out.Text(), registry_, inputs_);
     }
 
     bool RunPair(std::string_view valueText, TOutput& out) {
