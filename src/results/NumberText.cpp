@@ -3,10 +3,12 @@
 #include "catalogue/Errors.h"
 
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 static_assert(LDBL_MANT_DIG == 64, "values are read at 80-bit extended precision");
 
@@ -217,19 +219,26 @@ char* WriteGeneralDigits(char* p, const TDigits& d, char separator) {
 // The digits of the shortest text that reads back as `magnitude`.
 TDigits ShortestDigits(double magnitude) {
     char text[32];
-    const auto end =
+    const char* end =
         std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
-    // text is "d[.ddd]e[+-]xx", at most 17 digits
+    // text is "d[.ddd]e[+-]dd[d]", at most 17 digits
     TDigits digits;
-    const char* p = text;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') {
-            digits.Digit[digits.Count++] = *p;
-        }
+    digits.Digit[0] = text[0];
+    const char* p = text + 1;
+    int count = 1;
+    if (*p == '.') {
+        const auto* e =
+            static_cast<const char*>(std::memchr(p, 'e', static_cast<std::size_t>(end - p)));
+        count += static_cast<int>(e - p) - 1;
+        std::memcpy(digits.Digit.data() + 1, p + 1, static_cast<std::size_t>(count - 1));
+        p = e;
     }
+    digits.Count = count;
     int exponent = 0;
-    std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
-    digits.Exponent = exponent + 1;
+    for (const char* q = p + 2; q < end; ++q) {
+        exponent = exponent * 10 + (*q - '0');
+    }
+    digits.Exponent = (p[1] == '-' ? -exponent : exponent) + 1;
     return digits;
 }
 
@@ -254,16 +263,17 @@ bool ShortestRoundsAlike(double magnitude, const TDigits& s) {
     const int r = (s.Digit[15] - '0') * 10 + (s.Count > 16 ? s.Digit[16] - '0' : 0);
     // In thousandths of u: the distance from S to the step.
     const double distance = std::fabs(10.0 * r - 499.5);
-    // h / u = 2^(k-54) / 10^(e-15) for magnitude = f * 2^k, f in [0.5, 1):
-    // with magnitude / u below the first 15 digits plus one, that is at most
-    // (digits + 1) * 2^-54 / f.
-    int k = 0;
-    const double f = std::frexp(magnitude, &k);
-    std::uint64_t first15 = 0;
-    for (int i = 0; i < 15; ++i) {
-        first15 = first15 * 10 + static_cast<unsigned>(s.Digit[i] - '0');
+    // h / u is below 2^-53 * 10^15 = 0.111023 for every normal double.
+    if (distance > 111.1) {
+        return true;
     }
-    const double halfUlp = static_cast<double>(first15 + 1) * 0x1p-54 / f * 1000.0;
+    // More closely, h / u = 2^(k-54) / 10^(e-15) for magnitude = f * 2^k with
+    // f in [0.5, 1), that is (magnitude / u) * 2^-54 / f, and magnitude / u
+    // lies below the first three digits plus one, times 10^12.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const double f = std::bit_cast<double>((bits & 0x000fffffffffffffULL) | 0x3fe0000000000000ULL);
+    const int lead = (s.Digit[0] - '0') * 100 + (s.Digit[1] - '0') * 10 + (s.Digit[2] - '0');
+    const double halfUlp = (lead + 1) * 1e12 * 0x1p-54 / f * 1000.0;
     return distance > halfUlp * 1.0001; // a margin for the rounding of this estimate
 }
 
