@@ -1,5 +1,7 @@
 // The cost of one keystroke's computation: the Volume family's 48 result lines,
-// and its parts. The floor is formatting the same 48 doubles with "%.17e".
+// and its parts. The floors: the same 48 values written with std::to_chars
+// (15 significant digits) and the unit names into one buffer, and formatting
+// them with "%.17e"; for reading, std::from_chars of the same number.
 
 #include "catalogue/Catalogue.h"
 #include "results/NumberText.h"
@@ -7,6 +9,7 @@
 #include "results/UnitOrder.h"
 
 #include <benchmark/benchmark.h>
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -48,6 +51,44 @@ void BM_ComputeResultLinesGeneral(benchmark::State& state) {
 }
 void BM_ComputeResultLinesPicture(benchmark::State& state) {
     ComputeVolumeLines(state, true);
+}
+
+// The all-units batch path: the same lines straight into one buffer.
+void BM_AppendResultLinesGeneral(benchmark::State& state) {
+    const tv::TResultInputs inputs = Volume().Inputs;
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        benchmark::DoNotOptimize(tv::AppendResultLines(out, Volume().Catalogue.Registry(), inputs));
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void BM_FloorToCharsLines48(benchmark::State& state) {
+    std::string out;
+    char text[32];
+    for (auto _ : state) {
+        out.clear();
+        const std::vector<tv::TUnitEntry>& units = Volume().Units;
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            out.append(text, std::to_chars(text, text + sizeof text, Volume().Values[i],
+                                           std::chars_format::general, 15)
+                                 .ptr);
+            out += ' ';
+            out += units[i].Description;
+            out += '\n';
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void BM_FloorFromChars(benchmark::State& state) {
+    const std::string_view text = "1234.5678e-3";
+    for (auto _ : state) {
+        double value = 0;
+        benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+        benchmark::DoNotOptimize(value);
+    }
 }
 
 void BM_ReadNumber(benchmark::State& state) {
@@ -108,9 +149,12 @@ void BM_FloorSnprintf17e48(benchmark::State& state) {
 
 BENCHMARK(BM_ComputeResultLinesGeneral);
 BENCHMARK(BM_ComputeResultLinesPicture);
+BENCHMARK(BM_AppendResultLinesGeneral);
+BENCHMARK(BM_FloorToCharsLines48);
 BENCHMARK(BM_ReadNumber);
 BENCHMARK(BM_ReadNumber40Digits);
 BENCHMARK(BM_ReadNumber1000Digits);
+BENCHMARK(BM_FloorFromChars);
 BENCHMARK(BM_FormatGeneral48);
 BENCHMARK(BM_FormatPicture48);
 BENCHMARK(BM_FloorSnprintf17e48);

@@ -5,7 +5,8 @@
 //    painted (with variants: an update bracket, uniform item sizes);
 //  - BareKeystroke: the same key into a bare editable combo box of the same
 //    size whose change signal refills a bare QListWidget with ready-made lines.
-// Each benchmark counts the paints of its list per iteration ("paints").
+// Each benchmark counts the paints of its list per iteration ("paints"); the
+// keystroke also counts those of the family tab control ("frame_paints").
 //
 // BM_KeystrokeFindUnit is one keystroke in the Find unit field: "m" -> "mi"
 // -> "m" ..., each searching the catalogue and refilling and painting the
@@ -77,9 +78,11 @@ struct TWorld {
     }
 };
 
+// Owned by main, which ends it before the application object.
+TWorld* world = nullptr;
+
 TWorld& World() {
-    static TWorld world;
-    return world;
+    return *world;
 }
 
 void Settle() {
@@ -90,6 +93,7 @@ void Settle() {
 void BM_KeystrokeVolumeTab(benchmark::State& state) {
     tv::TForm1& form = World().Form;
     TPaintCounter paints(form.ConvResults->viewport());
+    TPaintCounter framePaints(form.ConvFamilies);
     if (form.ConvResults->count() != 48) {
         state.SkipWithError("the Volume tab does not show 48 lines");
         return;
@@ -103,6 +107,8 @@ void BM_KeystrokeVolumeTab(benchmark::State& state) {
     }
     state.counters["paints"] =
         benchmark::Counter(static_cast<double>(paints.Paints), benchmark::Counter::kAvgIterations);
+    state.counters["frame_paints"] = benchmark::Counter(static_cast<double>(framePaints.Paints),
+                                                        benchmark::Counter::kAvgIterations);
 }
 
 void BM_KeystrokeFindUnit(benchmark::State& state) {
@@ -246,7 +252,12 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     tv::TApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    {
+        TWorld theWorld;
+        world = &theWorld;
+        benchmark::RunSpecifiedBenchmarks();
+        world = nullptr;
+    }
     benchmark::Shutdown();
     return 0;
 }

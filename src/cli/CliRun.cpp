@@ -52,17 +52,30 @@ public:
 private:
     bool RunAll(std::string_view valueText, TOutput& out) {
         inputs_.ValueText = valueText;
-        const auto lines = ComputeResultLines(registry_, inputs_);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (numberOnly_ && i < units_.size()) {
-                // The failure line has no number and is printed as it stands.
-                const auto number = NumberOnly(lines[i], units_[i].Description, grouping_);
-                out.Line(number ? *number : lines[i]);
-            } else {
-                out.Line(lines[i]);
-            }
+        std::string& text = out.Text();
+        const std::size_t mark = text.size();
+        const bool ok = AppendResultLines(text, registry_, inputs_);
+        if (numberOnly_) {
+            KeepNumbersOnly(text, mark);
         }
-        return lines.empty() || lines.back() != kCannotParseValue;
+        return ok;
+    }
+
+    // Turns the lines of `text` from `mark` on into their numbers; a failure
+    // line has no number and stays as it stands.
+    void KeepNumbersOnly(std::string& text, std::size_t mark) const {
+        std::string numbers;
+        std::size_t row = 0;
+        for (std::size_t start = mark, end; (end = text.find('\n', start)) != std::string::npos;
+             start = end + 1, ++row) {
+            const std::string_view line(text.data() + start, end - start);
+            const auto number = row < units_.size()
+                                    ? NumberOnly(line, units_[row].Description, grouping_)
+                                    : std::nullopt;
+            numbers += number ? std::string_view(*number) : line;
+            numbers += '\n';
+        }
+        text.replace(mark, std::string::npos, numbers);
     }
 
     bool RunPair(std::string_view valueText, TOutput& out) {

@@ -3,10 +3,12 @@
 #include "catalogue/Errors.h"
 
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 static_assert(LDBL_MANT_DIG == 64, "values are read at 80-bit extended precision");
 
@@ -68,42 +70,128 @@ void DropTrailingZeros(TDigits& digits) {
     }
 }
 
-void AppendExponent(std::string& out, int exponent) {
-    if (exponent < 0) {
-        out += '-';
-        exponent = -exponent;
-    }
-    char text[8];
-    out.append(text, std::to_chars(text, text + sizeof text, exponent).ptr);
+// The general format's rule as written: 18 correctly rounded digits, cut
+// after the 15th with halves up, trailing zeros dropped.
+TDigits TwoStepGeneralDigits(double magnitude) {
+    TDigits digits = EighteenDigits(magnitude);
+    RoundAt(digits, 15);
+    DropTrailingZeros(digits);
+    return digits;
 }
 
-void AppendGeneralDigits(std::string& out, const TDigits& d, char separator) {
+// The longest general text: "-0.000" and 15 digits, or "-d.", 14 digits and
+// "E-324".
+constexpr std::size_t kMaxGeneralLength = 24;
+
+char* WriteGeneralDigits(char* p, const TDigits& d, char separator) {
     const int k = d.Count;
     const int e = d.Exponent;
     if (e >= -3 && e <= 15) {
         if (e >= 1) {
             for (int i = 0; i < e; ++i) {
-                out += i < k ? d.Digit[i] : '0';
+                *p++ = i < k ? d.Digit[i] : '0';
             }
             if (k > e) {
-                out += separator;
-                out.append(d.Digit.data() + e, k - e);
+                *p++ = separator;
+                p = std::copy(d.Digit.data() + e, d.Digit.data() + k, p);
             }
         } else {
-            out += '0';
-            out += separator;
-            out.append(-e, '0');
-            out.append(d.Digit.data(), k);
+            *p++ = '0';
+            *p++ = separator;
+            p = std::fill_n(p, -e, '0');
+            p = std::copy(d.Digit.data(), d.Digit.data() + k, p);
         }
-        return;
+        return p;
     }
-    out += d.Digit[0];
+    *p++ = d.Digit[0];
     if (k > 1) {
-        out += separator;
-        out.append(d.Digit.data() + 1, k - 1);
+        *p++ = separator;
+        p = std::copy(d.Digit.data() + 1, d.Digit.data() + k, p);
     }
-    out += 'E';
-    AppendExponent(out, e - 1);
+    *p++ = 'E';
+    int exponent = e - 1;
+    if (exponent < 0) {
+        *p++ = '-';
+        exponent = -exponent;
+    }
+    return std::to_chars(p, p + 8, exponent).ptr;
+}
+
+// The digits of the shortest text that reads back as `magnitude`.
+TDigits ShortestDigits(double magnitude) {
+    char text[32];
+    const char* end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
+    // text is "d[.ddd]e[+-]dd[d]", at most 17 digits
+    TDigits digits;
+    digits.Digit[0] = text[0];
+    const char* p = text + 1;
+    int count = 1;
+    if (*p == '.') {
+        const auto* e =
+            static_cast<const char*>(std::memchr(p, 'e', static_cast<std::size_t>(end - p)));
+        count += static_cast<int>(e - p) - 1;
+        std::memcpy(digits.Digit.data() + 1, p + 1, static_cast<std::size_t>(count - 1));
+        p = e;
+    }
+    digits.Count = count;
+    int exponent = 0;
+    for (const char* q = p + 2; q < end; ++q) {
+        exponent = exponent * 10 + (*q - '0');
+    }
+    digits.Exponent = (p[1] == '-' ? -exponent : exponent) + 1;
+    return digits;
+}
+
+// The rule for the general format is two roundings: to 18 correctly rounded
+// digits, then halves up at the 15th. As a function of the value it steps up
+// at one point per 15-digit unit u: where the 18 digits turn from ...499 to
+// ...500, that is at 0.4995 u above the 15-digit cut. The shortest digits S
+// that read back as the value lie within half a unit in the last place (h) of
+// it, so when no such step lies within h of S, the value and S round alike
+// and S gives the digits in one pass. For normal doubles h is below 0.111 u:
+//  - S has at most 15 digits: the steps lie 0.4995 u above and 0.5005 u below
+//    S, both beyond h. The digits are S.
+//  - S has 16 or 17: its digits beyond the 15th put it r/100 u above the cut
+//    (r from 0 to 99); when |r/100 - 0.4995| > h/u, the digits are S rounded
+//    halves up at the 15th digit.
+// Otherwise, and for subnormals (whose h is far larger), the two roundings
+// are done as written.
+bool ShortestRoundsAlike(double magnitude, const TDigits& s) {
+    if (s.Count <= 15) {
+        return true;
+    }
+    const int r = (s.Digit[15] - '0') * 10 + (s.Count > 16 ? s.Digit[16] - '0' : 0);
+    // In thousandths of u: the distance from S to the step.
+    const double distance = std::fabs(10.0 * r - 499.5);
+    // h / u is below 2^-53 * 10^15 = 0.111023 for every normal double.
+    if (distance > 111.1) {
+        return true;
+    }
+    // More closely, h / u = 2^(k-54) / 10^(e-15) for magnitude = f * 2^k with
+    // f in [0.5, 1), that is (magnitude / u) * 2^-54 / f, and magnitude / u
+    // lies below the first three digits plus one, times 10^12.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const double f = std::bit_cast<double>((bits & 0x000fffffffffffffULL) | 0x3fe0000000000000ULL);
+    const int lead = (s.Digit[0] - '0') * 100 + (s.Digit[1] - '0') * 10 + (s.Digit[2] - '0');
+    const double halfUlp = (lead + 1) * 1e12 * 0x1p-54 / f * 1000.0;
+    return distance > halfUlp * 1.0001; // a margin for the rounding of this estimate
+}
+
+// The general format's digits of a positive finite value, trailing zeros
+// dropped.
+TDigits GeneralDigits(double magnitude) {
+    if (magnitude >= DBL_MIN) {
+        TDigits digits = ShortestDigits(magnitude);
+        if (ShortestRoundsAlike(magnitude, digits)) {
+            if (digits.Count > 15) {
+                RoundAt(digits, 15);
+            }
+            DropTrailingZeros(digits);
+            return digits;
+        }
+    }
+    return TwoStepGeneralDigits(magnitude);
 }
 
 // The number of zeros after the "." of "#,##0.000", and whether it groups.
@@ -135,17 +223,17 @@ double NarrowToDouble(long double value) {
 }
 
 void AppendGeneral(std::string& out, double value, char decimalSeparator) {
+    char text[kMaxGeneralLength];
+    char* p = text;
     if (value == 0) {
-        out += '0';
-        return;
+        *p++ = '0';
+    } else {
+        if (std::signbit(value)) {
+            *p++ = '-';
+        }
+        p = WriteGeneralDigits(p, GeneralDigits(std::fabs(value)), decimalSeparator);
     }
-    TDigits digits = EighteenDigits(std::fabs(value));
-    RoundAt(digits, 15);
-    DropTrailingZeros(digits);
-    if (std::signbit(value)) {
-        out += '-';
-    }
-    AppendGeneralDigits(out, digits, decimalSeparator);
+    out.append(text, p);
 }
 
 std::string FormatGeneral(double value, char decimalSeparator) {

@@ -110,4 +110,31 @@ std::vector<std::string> ComputeResultLines(const TConvRegistry& registry,
     return lines;
 }
 
+bool AppendResultLines(std::string& out, const TConvRegistry& registry,
+                       const TResultInputs& inputs) {
+    double value = 0;
+    try {
+        value = ReadValue(inputs.ValueText, inputs.Format.SystemDecimalSeparator);
+    } catch (...) {
+        out += kCannotParseValue;
+        out += '\n';
+        return false;
+    }
+    if (inputs.SelectedIndex < 0 ||
+        static_cast<std::size_t>(inputs.SelectedIndex) >= inputs.Units.size()) {
+        out += kNoBaseType;
+        out += '\n';
+        return true;
+    }
+    const ConvTypeId source = inputs.Units[static_cast<std::size_t>(inputs.SelectedIndex)].TypeId;
+    for (const TUnitEntry& entry : inputs.Units) {
+        const bool ok = AppendResultLine(out, registry, value, source, entry.TypeId, inputs.Format);
+        out += '\n';
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace tv

@@ -78,4 +78,10 @@ bool AppendPairLine(std::string& out, const TConvRegistry& registry, std::string
 std::vector<std::string> ComputeResultLines(const TConvRegistry& registry,
                                             const TResultInputs& inputs);
 
+// The lines of ComputeResultLines written straight into `out`, each followed
+// by "\n", with no string of their own. Returns false when they end in
+// "Cannot parse value".
+bool AppendResultLines(std::string& out, const TConvRegistry& registry,
+                       const TResultInputs& inputs);
+
 } // namespace tv

@@ -7,9 +7,11 @@
 // the up-down control ConvValueIncDec written into it) emits editTextChanged,
 // which runs ConvValueChange. ConvValueChange gathers the inputs from the
 // controls: the text, the entries of the unit list ConvTypes with their unit
-// ids, its selected row, the four formatting options and the system decimal
-// separator. It hands them to ComputeResultLines, the whole computation, which
-// knows nothing of Qt, and puts the lines it returns into ConvResults in one go;
+// ids (kept beside the list since ConvFamiliesChange filled it), its selected
+// row, the four formatting options (as a TResultFormat) and the system decimal
+// separator. It hands them to AppendResultLines (ComputeResultLines written
+// into one buffer), the whole computation, which knows nothing of Qt, and puts
+// the lines into ConvResults in one go;
 // Qt paints the list once, when control is back in the event loop. The other
 // triggers take the same road: a unit chosen in ConvTypes (ConvTypesClick),
 // "Format result" ticked or cleared (ConvValueChange), a separator or digits
@@ -53,6 +55,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -290,15 +293,20 @@ private:
     void ApplyOuterSize(int width, int height);
     void SettleOuterSize();
 
-    std::vector<TUnitEntry> UnitEntries() const;
+    const std::vector<TUnitEntry>& UnitEntries();
+    std::vector<TUnitEntry> ListedUnitEntries() const;
     // The formatting choices of CheckBox1 and ComboBox1 to ComboBox3.
     TResultFormat ChosenFormat() const;
-    // Puts the lines into ConvResults; `unitRow` is the selected unit's row.
-    void ShowResultLines(const std::vector<std::string>& lines, int unitRow);
+    // Puts the lines, each ended by "\n", into ConvResults; `unitRow` is the
+    // selected unit's row.
+    void ShowResultLines(std::string_view lines, int unitRow);
 
     const TConvRegistry& registry_;
     TAboutBox1* aboutBox_ = nullptr;
     char systemDecimalSeparator_ = '.';
+    // The entries of ConvTypes, top to bottom, set with them by
+    // ConvFamiliesChange so that a keystroke does not read them back.
+    std::vector<TUnitEntry> unitEntries_;
     // The encoding of the file last opened, which Save keeps.
     TNotesEncoding notesEncoding_ = TNotesEncoding::Utf8;
     // CurrentFileName was loaded only up to a NUL byte: Save asks before it

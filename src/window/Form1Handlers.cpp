@@ -53,11 +53,14 @@ void TForm1::ConvFamiliesChange(QObject*) {
         if (tabs->TabIndex() >= 0) {
             // Tabs carry family ids, which are 16-bit.
             const auto family = static_cast<ConvFamilyId>(tabs->TabData(tabs->TabIndex()));
-            for (const auto& unit : SortedUnits(registry_, family)) {
+            unitEntries_ = SortedUnits(registry_, family);
+            for (const auto& unit : unitEntries_) {
                 auto* entry = new QListWidgetItem(QString::fromStdString(unit.Description));
                 entry->setData(Qt::UserRole, unit.TypeId);
                 ConvTypes->addItem(entry);
             }
+        } else {
+            unitEntries_.clear();
         }
         if (ConvTypes->count() > 0) {
             ConvTypes->setCurrentRow(0);
@@ -82,7 +85,16 @@ void TForm1::ComboBox3Change(QObject* sender) {
     ConvValueChange(sender);
 }
 
-std::vector<TUnitEntry> TForm1::UnitEntries() const {
+// The entries of ConvTypes, as ConvFamiliesChange keeps them beside the list;
+// read from the list again only if it has been changed behind its back.
+const std::vector<TUnitEntry>& TForm1::UnitEntries() {
+    if (unitEntries_.size() != static_cast<std::size_t>(ConvTypes->count())) {
+        unitEntries_ = ListedUnitEntries();
+    }
+    return unitEntries_;
+}
+
+std::vector<TUnitEntry> TForm1::ListedUnitEntries() const {
     std::vector<TUnitEntry> entries;
     entries.reserve(static_cast<std::size_t>(ConvTypes->count()));
     for (int row = 0; row < ConvTypes->count(); ++row) {
@@ -111,21 +123,24 @@ TResultFormat TForm1::ChosenFormat() const {
 
 void TForm1::ConvValueChange(QObject*) {
     const std::string valueText = ConvValue->currentText().toStdString();
-    const std::vector<TUnitEntry> units = UnitEntries();
     TResultInputs inputs;
     inputs.ValueText = valueText;
-    inputs.Units = units;
+    inputs.Units = UnitEntries();
     inputs.SelectedIndex = ConvTypes->SelectedRow();
     inputs.Format = ChosenFormat();
-    ShowResultLines(ComputeResultLines(registry_, inputs), inputs.SelectedIndex);
+    // The lines of ComputeResultLines, written into one buffer.
+    std::string lines;
+    lines.reserve(64 * inputs.Units.size() + 64);
+    AppendResultLines(lines, registry_, inputs);
+    ShowResultLines(lines, inputs.SelectedIndex);
     emit ResultsChanged();
 }
 
-void TForm1::ShowResultLines(const std::vector<std::string>& lines, int unitRow) {
+void TForm1::ShowResultLines(std::string_view lines, int unitRow) {
     QStringList texts;
-    texts.reserve(static_cast<qsizetype>(lines.size()));
-    for (const auto& line : lines) {
-        texts.append(QString::fromStdString(line));
+    for (std::size_t start = 0, end; (end = lines.find('\n', start)) != std::string_view::npos;
+         start = end + 1) {
+        texts.append(QString::fromUtf8(lines.data() + start, static_cast<qsizetype>(end - start)));
     }
     // The lines follow the unit list, so the selected unit's own line has
     // its row; it becomes the current line, which screen readers read.

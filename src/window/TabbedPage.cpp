@@ -2,11 +2,14 @@
 
 #include "window/MultiRowTabBar.h"
 
+#include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <optional>
 
 namespace tv {
 
@@ -16,8 +19,34 @@ constexpr int kPageMargin = 4; // between the frame's outer edge and the page
 
 } // namespace
 
+// The page inside the frame. A child's repaint (a keystroke in the value box)
+// reaches the first opaque widget behind it; without this the tabbed page
+// would draw its whole frame each time. When the frame's inside is one
+// colour, the page fills its own rectangle with it and is opaque; otherwise
+// it is transparent and the frame shows through as before.
+class TFramePage : public QWidget {
+public:
+    explicit TFramePage(QWidget* parent) : QWidget(parent) {}
+
+    void SetFill(std::optional<QColor> fill) {
+        fill_ = fill;
+        setAttribute(Qt::WA_OpaquePaintEvent, fill_.has_value());
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (fill_) {
+            QPainter(this).fillRect(event->rect(), *fill_);
+        }
+    }
+
+private:
+    std::optional<QColor> fill_;
+};
+
 TTabbedPage::TTabbedPage(QWidget* parent)
-    : QWidget(parent), bar_(new TMultiRowTabBar(this)), page_(new QWidget(this)) {
+    : QWidget(parent), bar_(new TMultiRowTabBar(this)), page_(new TFramePage(this)) {
     page_->setObjectName("ConvFamiliesPage");
     connect(bar_, &TMultiRowTabBar::Change, this, &TTabbedPage::Change);
     connect(bar_, &TMultiRowTabBar::LayoutChanged, this, &TTabbedPage::LayoutChildren);
@@ -65,11 +94,11 @@ void TTabbedPage::LayoutChildren() {
     const int top = FrameTop() + kPageMargin;
     page_->setGeometry(kPageMargin, top, std::max(0, width() - 2 * kPageMargin),
                        std::max(0, height() - top - kPageMargin));
+    MatchPageToFrame();
     update();
 }
 
-void TTabbedPage::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+QStyleOptionTabWidgetFrame TTabbedPage::FrameOption() const {
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(this);
     frame.rect = QRect(0, FrameTop(), width(), height() - FrameTop());
@@ -78,7 +107,47 @@ void TTabbedPage::paintEvent(QPaintEvent*) {
     frame.tabBarSize = bar_->size();
     frame.tabBarRect = bar_->geometry();
     frame.selectedTabRect = bar_->TabRect(bar_->TabIndex());
+    return frame;
+}
+
+void TTabbedPage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QStyleOptionTabWidgetFrame frame = FrameOption();
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+}
+
+void TTabbedPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::EnabledChange || event->type() == QEvent::ActivationChange) {
+        MatchPageToFrame();
+    }
+}
+
+// Draws the frame as paintEvent does into a small image and looks at the
+// inside, where the page lies: one opaque colour everywhere lets the page
+// paint it itself.
+void TTabbedPage::MatchPageToFrame() {
+    constexpr int kSide = 3 * kPageMargin + 16;
+    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        QStyleOptionTabWidgetFrame frame = FrameOption();
+        frame.rect = image.rect();
+        frame.tabBarRect = QRect();
+        frame.selectedTabRect = QRect();
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+    }
+    const QRgb inside = image.pixel(kPageMargin, kPageMargin);
+    bool uniform = qAlpha(inside) == 255;
+    for (int y = kPageMargin; uniform && y < kSide - kPageMargin; ++y) {
+        for (int x = kPageMargin; uniform && x < kSide - kPageMargin; ++x) {
+            uniform = image.pixel(x, y) == inside;
+        }
+    }
+    static_cast<TFramePage*>(page_)->SetFill(uniform ? std::optional<QColor>(QColor(inside))
+                                                     : std::nullopt);
 }
 
 } // namespace tv

@@ -7,6 +7,7 @@
 // The page lies inside the frame below the tab rows; when the rows wrap, the
 // page moves down. The hand pointer belongs to the tabs only.
 
+#include <QStyleOptionTabWidgetFrame>
 #include <QWidget>
 
 namespace tv {
@@ -33,9 +34,12 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int FrameTop() const;
+    QStyleOptionTabWidgetFrame FrameOption() const;
+    void MatchPageToFrame();
     void LayoutChildren();
     void StepTab(int direction);
 

@@ -37,6 +37,9 @@ public:
     void SetRange(int min, int max);
     void SetPosition(int position);
     int Position() const { return position_; }
+    // The range, as assistive technology reads it.
+    int Min() const { return min_; }
+    int Max() const { return max_; }
 
     // One step up (+1) or down (-1), as a click on an arrow does.
     void Step(int direction);

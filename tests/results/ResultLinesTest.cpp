@@ -134,6 +134,14 @@ TEST_F(ResultLinesTest, LinesForInputs) {
         in.ValueText = "1";
         c.Set(in);
         EXPECT_EQ(ComputeResultLines(registry, in), c.Expected);
+        // The same lines written into one buffer, after what it holds.
+        std::string joined = "kept\n";
+        for (const auto& line : c.Expected) {
+            joined += line + "\n";
+        }
+        std::string out = "kept\n";
+        EXPECT_EQ(AppendResultLines(out, registry, in), c.Expected.back() != kCannotParseValue);
+        EXPECT_EQ(out, joined);
     }
 }
 

@@ -3,10 +3,13 @@
 
 #include "WindowTest.h"
 #include "window/MultiRowTabBar.h"
+#include "window/TabbedPage.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <memory>
 
 namespace tv {
@@ -118,6 +121,42 @@ TEST_F(TTabBarTest, ScreenReadersSeePageTabsThatCanBePressed) {
     EXPECT_EQ(Bar.TabIndex(), 5);
     EXPECT_TRUE(tab->state().selected);
     EXPECT_EQ(Changes.count(), 1);
+}
+
+// Counts the paint events of one widget.
+class TPaintCount : public QObject {
+public:
+    explicit TPaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        Paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// Typing into a box on the page repaints the box, not the frame around the
+// page: the page paints the frame's inside itself.
+using TTabbedPageTest = test::TWindowTest;
+
+TEST_F(TTabbedPageTest, TypingOnThePageLeavesTheFrameAlone) {
+    TTabbedPage tabs;
+    tabs.TabBar()->AddTab("Area", 1);
+    tabs.TabBar()->SetTabIndex(0);
+    auto* box = new QLineEdit(tabs.Page());
+    (new QVBoxLayout(tabs.Page()))->addWidget(box);
+    tabs.resize(400, 200);
+    tabs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+    box->setFocus();
+    QCoreApplication::processEvents();
+    const TPaintCount frame(&tabs);
+    const TPaintCount typed(box);
+    QTest::keyClicks(box, "12");
+    QCoreApplication::processEvents();
+    EXPECT_GT(typed.Paints, 0);
+    EXPECT_EQ(frame.Paints, 0);
 }
 
 } // namespace
