@@ -15,9 +15,12 @@
 #include "window/ListBox.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -39,27 +42,74 @@ public:
     EMemoCapacityError() : std::runtime_error("Text exceeds memo capacity") {}
 };
 
-// Shift+Enter in the notes pad starts a new line as Enter does, instead of
-// Qt's soft line break, which no text file would show as one.
-class TPlainEnter : public QObject {
+// Pastes the clipboard's plain text (`mode`: the clipboard, or the X
+// selection of a middle click) at the notes pad's cursor. Qt's own paste
+// reads the clipboard's data object, which crashes the text control when no
+// program owns the X clipboard; the text alone is read safely, and an empty
+// clipboard pastes nothing.
+void PasteText(QPlainTextEdit* memo, QClipboard::Mode mode) {
+    const QString text = QGuiApplication::clipboard()->text(mode);
+    if (!text.isEmpty()) {
+        memo->insertPlainText(text);
+        memo->ensureCursorVisible();
+    }
+}
+
+// The notes pad's keys: Shift+Enter starts a new line as Enter does, instead
+// of Qt's soft line break, which no text file would show as one; the paste
+// keys (Ctrl+V, Shift+Insert) paste through PasteText.
+class TNotesKeys : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            if (enter && key->modifiers() == Qt::ShiftModifier) {
-                if (auto* memo = qobject_cast<QPlainTextEdit*>(watched)) {
-                    memo->textCursor().insertBlock();
-                    memo->ensureCursorVisible();
-                    return true;
+        auto* memo = qobject_cast<QPlainTextEdit*>(watched);
+        if (!memo || event->type() != QEvent::KeyPress) {
+            return QObject::eventFilter(watched, event);
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste)) {
+            if (!memo->isReadOnly()) {
+                PasteText(memo, QClipboard::Clipboard);
+            }
+            return true;
+        }
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && key->modifiers() == Qt::ShiftModifier) {
+            memo->textCursor().insertBlock();
+            memo->ensureCursorVisible();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A middle click pastes the X selection where it points, as Qt would, but
+// through PasteText.
+class TNotesMiddleClick : public QObject {
+public:
+    TNotesMiddleClick(QPlainTextEdit* memo) : QObject(memo), memo_(memo) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool press = event->type() == QEvent::MouseButtonPress;
+        const bool release = event->type() == QEvent::MouseButtonRelease;
+        if ((press || release) && QGuiApplication::clipboard()->supportsSelection()) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::MiddleButton) {
+                if (release && !memo_->isReadOnly()) {
+                    memo_->setTextCursor(memo_->cursorForPosition(mouse->position().toPoint()));
+                    PasteText(memo_, QClipboard::Selection);
                 }
+                return true;
             }
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QPlainTextEdit* memo_;
 };
 
 } // namespace
@@ -81,7 +131,8 @@ void TForm1::ConnectNotesEvents() {
     Wire(Paste1, &QAction::triggered, &TForm1::tbPasteClick);
     Wire(ConvResults, &TListBox::DblClick, &TForm1::ConvResultsDblClick);
     Wire(PopupMenu1, &QMenu::aboutToShow, &TForm1::PopupMenu1Popup);
-    Memo1->installEventFilter(new TPlainEnter(Memo1));
+    Memo1->installEventFilter(new TNotesKeys(Memo1));
+    Memo1->viewport()->installEventFilter(new TNotesMiddleClick(Memo1));
 }
 
 void TForm1::New1Click(QObject*) {
@@ -215,7 +266,7 @@ void TForm1::mniCopyClick(QObject*) {
 }
 
 void TForm1::tbPasteClick(QObject*) {
-    Memo1->paste();
+    PasteText(Memo1, QClipboard::Clipboard);
 }
 
 void TForm1::ConvResultsDblClick(QObject*) {
