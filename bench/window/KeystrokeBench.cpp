@@ -5,8 +5,15 @@
 //    painted (with variants: an update bracket, uniform item sizes);
 //  - BareKeystroke: the same key into a bare editable combo box of the same
 //    size whose change signal refills a bare QListWidget with ready-made lines.
-// Each benchmark counts the paints of its list per iteration ("paints"); the
-// keystroke also counts those of the family tab control ("frame_paints").
+//    A list cleared and refilled paints before its items are laid out, so
+//    that paint draws no line at all: a floor for the list's own work only;
+//  - BareKeystrokeLinesInPlace: the same, but the change signal puts the new
+//    texts into the list's existing rows, so that each paint draws the visible
+//    lines, as the window's result list does: the floor of a keystroke whose
+//    lines the user sees.
+// Each benchmark counts the paints of its list per iteration ("paints") and
+// the lines drawn ("lines_drawn"); the keystroke also counts the paints of
+// the family tab control ("frame_paints").
 //
 // BM_KeystrokeFindUnit is one keystroke in the Find unit field: "m" -> "mi"
 // -> "m" ..., each searching the catalogue and refilling and painting the
@@ -27,6 +34,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <array>
 #include <benchmark/benchmark.h>
@@ -45,6 +53,19 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         Paints += event->type() == QEvent::Paint ? 1 : 0;
         return false;
+    }
+};
+
+// Counts the rows a list draws.
+class TCountingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    mutable long long Drawn = 0;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        ++Drawn;
+        QStyledItemDelegate::paint(painter, option, index);
     }
 };
 
@@ -94,6 +115,9 @@ void BM_KeystrokeVolumeTab(benchmark::State& state) {
     tv::TForm1& form = World().Form;
     TPaintCounter paints(form.ConvResults->viewport());
     TPaintCounter framePaints(form.ConvFamilies);
+    QAbstractItemDelegate* delegate = form.ConvResults->itemDelegate();
+    TCountingDelegate counting;
+    form.ConvResults->setItemDelegate(&counting);
     if (form.ConvResults->count() != 48) {
         state.SkipWithError("the Volume tab does not show 48 lines");
         return;
@@ -109,6 +133,9 @@ void BM_KeystrokeVolumeTab(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(paints.Paints), benchmark::Counter::kAvgIterations);
     state.counters["frame_paints"] = benchmark::Counter(static_cast<double>(framePaints.Paints),
                                                         benchmark::Counter::kAvgIterations);
+    state.counters["lines_drawn"] =
+        benchmark::Counter(static_cast<double>(counting.Drawn), benchmark::Counter::kAvgIterations);
+    form.ConvResults->setItemDelegate(delegate);
 }
 
 void BM_KeystrokeFindUnit(benchmark::State& state) {
@@ -138,7 +165,9 @@ void BM_KeystrokeFindUnit(benchmark::State& state) {
 
 // A bare editable combo box above a bare list: each change of the text
 // refills the list with ready-made lines.
-void BareKeystroke(benchmark::State& state, bool uniformSizes) {
+enum class TBareFill { Refill, InPlace };
+
+void BareKeystroke(benchmark::State& state, bool uniformSizes, TBareFill fill = TBareFill::Refill) {
     const tv::TForm1& form = World().Form;
     QWidget window;
     auto* value = new QComboBox(&window);
@@ -151,9 +180,19 @@ void BareKeystroke(benchmark::State& state, bool uniformSizes) {
     list->setGeometry(0, 40, form.ConvResults->width(), form.ConvResults->height());
     list->setUniformItemSizes(uniformSizes);
     int set = 0;
+    TCountingDelegate counting;
+    list->setItemDelegate(&counting);
+    list->addItems(World().Lines[1]);
     QObject::connect(value, &QComboBox::editTextChanged, list, [&] {
-        list->clear();
-        list->addItems(World().Lines[static_cast<std::size_t>(set)]);
+        const QStringList& lines = World().Lines[static_cast<std::size_t>(set)];
+        if (fill == TBareFill::InPlace) {
+            for (int row = 0; row < list->count(); ++row) {
+                list->item(row)->setText(lines[row]);
+            }
+        } else {
+            list->clear();
+            list->addItems(lines);
+        }
         set = 1 - set;
     });
     window.resize(form.ConvValue->width(), 40 + form.ConvResults->height());
@@ -164,6 +203,7 @@ void BareKeystroke(benchmark::State& state, bool uniformSizes) {
     }
     Settle();
     TPaintCounter paints(list->viewport());
+    counting.Drawn = 0;
     bool typed = false;
     for (auto _ : state) {
         QTest::keyClick(value, typed ? Qt::Key_Backspace : Qt::Key_6);
@@ -172,6 +212,9 @@ void BareKeystroke(benchmark::State& state, bool uniformSizes) {
     }
     state.counters["paints"] =
         benchmark::Counter(static_cast<double>(paints.Paints), benchmark::Counter::kAvgIterations);
+    state.counters["lines_drawn"] =
+        benchmark::Counter(static_cast<double>(counting.Drawn), benchmark::Counter::kAvgIterations);
+    list->setItemDelegate(nullptr);
 }
 
 void BM_BareKeystroke(benchmark::State& state) {
@@ -179,6 +222,9 @@ void BM_BareKeystroke(benchmark::State& state) {
 }
 void BM_BareKeystrokeUniformSizes(benchmark::State& state) {
     BareKeystroke(state, true);
+}
+void BM_BareKeystrokeLinesInPlace(benchmark::State& state) {
+    BareKeystroke(state, true, TBareFill::InPlace);
 }
 
 enum class TRefill { ClearAndAdd, UpdatesBracket, UniformSizes };
@@ -242,6 +288,7 @@ BENCHMARK(BM_KeystrokeFindNothing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeFindUnit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareKeystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareKeystrokeUniformSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareKeystrokeLinesInPlace)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareListRefill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareListRefillUpdatesBracket)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareListRefillUniformSizes)->Unit(benchmark::kMicrosecond);
