@@ -21,11 +21,8 @@ namespace {
 class TJob {
 public:
     TJob(const TConvRegistry& registry, const TResultFormat& format, bool numberOnly)
-        : registry_(registry), numberOnly_(numberOnly) {
+        : registry_(registry), numberOnly_(numberOnly), grouping_(GroupingCharacter(format)) {
         inputs_.Format = format;
-        if (format.Style == TNumberStyle::Picture && format.Grouping == TGrouping::Space) {
-            grouping_ = ' ';
-        }
     }
 
     void AllUnits(ConvTypeId unit) {

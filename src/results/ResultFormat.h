@@ -28,6 +28,8 @@
 // A default TResultFormat is the window's first start: general style, no
 // grouping, ".", 10 decimals, system separator ".".
 
+#include <optional>
+
 namespace tv {
 
 enum class TNumberStyle {
@@ -75,5 +77,17 @@ struct TResultFormat {
         return format;
     }
 };
+
+// The character between digit groups of the lines `format` writes: a blank
+// for formatted results grouped by "space", none otherwise.
+//
+//     GroupingCharacter(TResultFormat::Picture(2, TGrouping::Space)) == ' '
+//     GroupingCharacter(TResultFormat::General())                    == nullopt
+constexpr std::optional<char> GroupingCharacter(const TResultFormat& format) {
+    if (format.Style == TNumberStyle::Picture && format.Grouping == TGrouping::Space) {
+        return ' ';
+    }
+    return std::nullopt;
+}
 
 } // namespace tv

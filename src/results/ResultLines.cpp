@@ -42,9 +42,7 @@ std::string_view PictureForDecimals(int decimals) {
 
 void AppendResultValue(std::string& out, double value, const TResultFormat& format) {
     if (format.Style == TNumberStyle::Picture) {
-        const std::optional<char> thousands =
-            format.Grouping == TGrouping::Space ? std::optional<char>(' ') : std::nullopt;
-        AppendPicture(out, value, PictureForDecimals(format.Decimals), thousands,
+        AppendPicture(out, value, PictureForDecimals(format.Decimals), GroupingCharacter(format),
                       format.DecimalSeparator);
     } else {
         AppendGeneral(out, value, format.SystemDecimalSeparator);

@@ -19,11 +19,7 @@
 namespace tv {
 
 std::optional<char> TForm1::LineGrouping() const {
-    // Only formatted results are grouped, and only "space" groups them.
-    if (CheckBox1->isChecked() && ComboBox1->currentText() == "space") {
-        return ' ';
-    }
-    return std::nullopt;
+    return GroupingCharacter(ChosenFormat());
 }
 
 std::optional<int> TForm1::SelectedUnitLine() const {
