@@ -89,6 +89,20 @@ TRun RunCli(const std::vector<std::string>& args, const std::string& input = "",
     return run;
 }
 
+// Runs tallyvane-cli with `args` and expects `out` on standard output, nothing
+// on standard error, and `status`.
+void ExpectRun(const std::vector<std::string>& args, const std::string& out, int status) {
+    std::string shown;
+    for (const auto& a : args) {
+        shown += "[" + a + "] ";
+    }
+    SCOPED_TRACE(shown);
+    const TRun run = RunCli(args);
+    EXPECT_EQ(run.Out, out);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Status, status);
+}
+
 TEST(Cli, ConversionsAndExitStatus) {
     struct TCase {
         std::vector<std::string> Args;
@@ -141,15 +155,7 @@ TEST(Cli, ConversionsAndExitStatus) {
          0},
     };
     for (const auto& c : cases) {
-        std::string shown;
-        for (const auto& a : c.Args) {
-            shown += "[" + a + "] ";
-        }
-        SCOPED_TRACE(shown);
-        const TRun run = RunCli(c.Args);
-        EXPECT_EQ(run.Out, c.Out);
-        EXPECT_EQ(run.Err, "");
-        EXPECT_EQ(run.Status, c.Status);
+        ExpectRun(c.Args, c.Out, c.Status);
     }
 }
 
@@ -188,15 +194,7 @@ TEST(Cli, SymbolsFindAndNumberOnly) {
         {{"--number-only", "1e400", "m"}, "Cannot parse value\n", 1},
     };
     for (const auto& c : cases) {
-        std::string shown;
-        for (const auto& a : c.Args) {
-            shown += "[" + a + "] ";
-        }
-        SCOPED_TRACE(shown);
-        const TRun run = RunCli(c.Args);
-        EXPECT_EQ(run.Out, c.Out);
-        EXPECT_EQ(run.Err, "");
-        EXPECT_EQ(run.Status, c.Status);
+        ExpectRun(c.Args, c.Out, c.Status);
     }
     // Each match on a line of its own, the best first.
     const TRun found = RunCli({"--find", "mi"});
