@@ -32,7 +32,8 @@ std::string ReadProfileValue(const std::string& file, std::string_view section,
 // "Unable to write to <file>" when the file cannot be written (missing
 // folder, read-only file, access denied); nothing is created then. On Linux
 // the new content replaces the file in one step, so a failed write never
-// leaves a truncated file.
+// leaves a truncated file, and a write that would not change the file's
+// text does not touch it (nor fails on a read-only file).
 void WriteProfileValue(const std::string& file, std::string_view section, std::string_view key,
                        std::string_view value);
 

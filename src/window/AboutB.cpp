@@ -85,7 +85,7 @@ void TAboutBox1::BuildLayout() {
 
 void TAboutBox1::FormCreate(QObject*) {
     lbVersion->setText("Version: " + Text(kProductVersion));
-    Label1->setText(Text(kWebPageAddress));
+    Label1->SetAddress(Text(kWebPageAddress));
     ProductName->setText(Text(kProductTitle));
 }
 
@@ -94,7 +94,7 @@ void TAboutBox1::setVisible(bool visible) {
         // Measured and drawn when first needed: most runs never show the box,
         // and its fonts and icon need not be loaded at start.
         ProgramIcon->setPixmap(tv::ProgramIcon().pixmap(QSize(32, 32), devicePixelRatio()));
-        for (QLabel* label : {ProductName, lbVersion, Copyright, Label1}) {
+        for (QLabel* label : {ProductName, lbVersion, Copyright, static_cast<QLabel*>(Label1)}) {
             label->adjustSize();
         }
         Comments->resize(196, Comments->heightForWidth(196));

@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace tv {
 
+class TLinkLabel;
+
 inline constexpr std::string_view kWebPageAddress = "https://www.kelbrook.com/tallyvane-pro";
 inline constexpr std::string_view kNoticeText =
     "Copyright \u00A9 2026 Kelbrook. All rights reserved.";
@@ -35,7 +37,7 @@ public:
     QLabel* ProductName;
     QLabel* lbVersion;
     QLabel* Copyright;
-    QLabel* Label1;
+    TLinkLabel* Label1;
     QLabel* Comments;
     QPushButton* OKButton;
 

@@ -11,31 +11,14 @@
 namespace tv {
 
 TFindUnitBox::TFindUnitBox(const TConvRegistry& registry, QWidget* parent)
-    : QLineEdit(parent), index_(registry), model_(new QStringListModel(this)),
-      completer_(new QCompleter(model_, this)) {
+    : QLineEdit(parent), registry_(registry) {
     setObjectName("FindUnitBox");
     setPlaceholderText("Find unit (Ctrl+F)");
     setClearButtonEnabled(true);
     setAccessibleName("Find unit");
     setAccessibleDescription("Type part of a unit's name or a symbol such as km or \xC2\xB0"
                              "F; Enter chooses the first match");
-    // The list shows what the search found, unfiltered and unsorted by Qt.
-    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completer_->setMaxVisibleItems(12);
-    completer_->setWrapAround(false);
-    completer_->popup()->setObjectName("FindUnitList");
-    // Rows of one height: a keystroke lays out no more than the rows shown.
-    if (auto* list = qobject_cast<QListView*>(completer_->popup())) {
-        list->setUniformItemSizes(true);
-    }
-    completer_->popup()->setAccessibleName("Matching units");
-    // Bound to the field without QLineEdit::setCompleter: the field then
-    // neither runs a completion of its own on each key nor writes a chosen
-    // row into itself; the list is refreshed once per change, here.
-    completer_->setWidget(this);
     connect(this, &QLineEdit::textEdited, this, &TFindUnitBox::Refresh);
-    connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
-            [this](const QModelIndex& index) { Choose(index.row()); });
     // Where the focus came from, for Escape.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (now == this && old && old != this && old->window() == window()) {
@@ -44,12 +27,48 @@ TFindUnitBox::TFindUnitBox(const TConvRegistry& registry, QWidget* parent)
     });
 }
 
-QWidget* TFindUnitBox::Popup() const {
-    return completer_->popup();
+QCompleter* TFindUnitBox::Completer() {
+    if (completer_) {
+        return completer_;
+    }
+    model_ = new QStringListModel(this);
+    completer_ = new QCompleter(model_, this);
+    // The list shows what the search found, unfiltered and unsorted by Qt.
+    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer_->setMaxVisibleItems(12);
+    completer_->setWrapAround(false);
+    QAbstractItemView* popup = completer_->popup();
+    popup->setObjectName("FindUnitList");
+    popup->setAccessibleName("Matching units");
+    popup->setFont(font()); // a window of its own: it inherits nothing
+    // Rows of one height: a keystroke lays out no more than the rows shown.
+    if (auto* list = qobject_cast<QListView*>(popup)) {
+        list->setUniformItemSizes(true);
+    }
+    // Bound to the field without QLineEdit::setCompleter: the field then
+    // neither runs a completion of its own on each key nor writes a chosen
+    // row into itself; the list is refreshed once per change, here.
+    completer_->setWidget(this);
+    connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            [this](const QModelIndex& index) { Choose(index.row()); });
+    return completer_;
+}
+
+QWidget* TFindUnitBox::Popup() {
+    return Completer()->popup();
+}
+
+void TFindUnitBox::HidePopup() {
+    if (completer_) {
+        completer_->popup()->hide();
+    }
 }
 
 void TFindUnitBox::Refresh(const QString& text) {
-    matches_ = index_.Search(text.toStdString());
+    if (!index_) {
+        index_.emplace(registry_);
+    }
+    matches_ = index_->Search(text.toStdString());
     QStringList rows;
     rows.reserve(static_cast<qsizetype>(matches_.size()));
     for (const TUnitMatch& match : matches_) {
@@ -57,19 +76,20 @@ void TFindUnitBox::Refresh(const QString& text) {
     }
     // The drop-down is placed and sized again only when the number of rows it
     // shows changes: the rest of a keystroke is painting it.
+    QCompleter* completer = Completer();
     const qsizetype shownBefore =
-        std::min<qsizetype>(model_->rowCount(), completer_->maxVisibleItems());
+        std::min<qsizetype>(model_->rowCount(), completer->maxVisibleItems());
     model_->setStringList(rows);
-    QWidget* popup = completer_->popup();
+    QAbstractItemView* popup = completer->popup();
     if (rows.isEmpty()) {
         popup->hide();
     } else {
         if (!popup->isVisible() ||
-            shownBefore != std::min<qsizetype>(rows.size(), completer_->maxVisibleItems())) {
-            completer_->complete();
+            shownBefore != std::min<qsizetype>(rows.size(), completer->maxVisibleItems())) {
+            completer->complete();
         }
         // The row that Enter takes is the highlighted one, the best at first.
-        completer_->popup()->setCurrentIndex(completer_->completionModel()->index(0, 0));
+        popup->setCurrentIndex(completer->completionModel()->index(0, 0));
     }
 }
 
@@ -78,7 +98,7 @@ void TFindUnitBox::Choose(int row) {
         return;
     }
     const ConvTypeId unit = matches_[static_cast<std::size_t>(row)].TypeId;
-    completer_->popup()->hide();
+    HidePopup();
     clear();
     Refresh({});
     emit UnitChosen(unit);
@@ -92,7 +112,7 @@ void TFindUnitBox::Enter() {
 }
 
 void TFindUnitBox::Leave() {
-    completer_->popup()->hide();
+    HidePopup();
     if (previous_ && previous_ != this && previous_->isVisible()) {
         previous_->setFocus(Qt::OtherFocusReason);
     } else {
@@ -112,9 +132,9 @@ void TFindUnitBox::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         modifiers == Qt::NoModifier) {
         event->accept();
-        const QModelIndex highlighted = completer_->popup()->currentIndex();
-        const bool shown = completer_->popup()->isVisible() && highlighted.isValid();
-        Choose(shown ? highlighted.row() : 0);
+        const QAbstractItemView* popup = completer_ ? completer_->popup() : nullptr;
+        const bool shown = popup && popup->isVisible() && popup->currentIndex().isValid();
+        Choose(shown ? popup->currentIndex().row() : 0);
         return;
     }
     QLineEdit::keyPressEvent(event);

@@ -9,11 +9,15 @@
 // The field and its list carry accessible names ("Find unit", "Matching
 // units"), and the list is Qt's completer pop-up, which screen readers follow
 // like any list.
+//
+// The search index and the drop-down are built when the field is first used,
+// not with the window: most runs never search.
 
 #include "catalogue/UnitSearch.h"
 
 #include <QLineEdit>
 #include <QPointer>
+#include <optional>
 #include <vector>
 
 class QCompleter;
@@ -29,8 +33,8 @@ public:
 
     // The units listed for the text now in the field, in the list's order.
     const std::vector<TUnitMatch>& Matches() const { return matches_; }
-    // The drop-down list.
-    QWidget* Popup() const;
+    // The drop-down list (built on first call), in the field's font.
+    QWidget* Popup();
     // Puts the focus into the field with its text selected, remembering where
     // it was to give it back on Escape.
     void Enter();
@@ -47,11 +51,16 @@ protected:
 private:
     void Refresh(const QString& text);
     void Choose(int row);
+    // The completer and its pop-up, built on first call.
+    QCompleter* Completer();
+    // Hides the drop-down if it has been built.
+    void HidePopup();
 
-    TUnitIndex index_;
+    const TConvRegistry& registry_;
+    std::optional<TUnitIndex> index_;
     std::vector<TUnitMatch> matches_;
-    QStringListModel* model_;
-    QCompleter* completer_;
+    QStringListModel* model_ = nullptr;
+    QCompleter* completer_ = nullptr;
     QPointer<QWidget> previous_;
 };
 

@@ -32,8 +32,7 @@ void TForm1::BuildFindAndCopy() {
     FindUnitBox = new TFindUnitBox(registry_, ToolBar);
     FindUnitBox->setMinimumWidth(220);
     FindUnitBox->setMaximumWidth(320);
-    FindUnitBox->setFont(font());
-    FindUnitBox->Popup()->setFont(font()); // a window of its own: it inherits nothing
+    FindUnitBox->setFont(font()); // its drop-down, built later, takes the same
     ToolBar->addWidget(FindUnitBox);
     // Reached by Ctrl+F or a click: the Tab key keeps to the tab area.
     FindUnitBox->setFocusPolicy(Qt::ClickFocus);

@@ -34,12 +34,11 @@ void TForm1::ConnectEvents() {
 }
 
 void TForm1::FormShow(QObject*) {
-    TMultiRowTabBar* tabs = ConvFamilies->TabBar();
-    tabs->Clear();
+    std::vector<std::pair<QString, int>> tabs;
     for (const auto& family : SortedFamilies(registry_)) {
-        tabs->AddTab(QString::fromStdString(family.Description), family.FamilyId);
+        tabs.emplace_back(QString::fromStdString(family.Description), family.FamilyId);
     }
-    tabs->SetTabIndex(0);
+    ConvFamilies->TabBar()->SetTabs(tabs, 0);
     // Filling the tabs raises no change event: the unit list is filled here.
     ConvFamiliesChange(ConvFamilies);
     RestoreFamilyAndUnit();

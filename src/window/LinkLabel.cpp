@@ -19,6 +19,13 @@ TLinkLabel::TLinkLabel(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
 }
 
+void TLinkLabel::SetAddress(const QString& address) {
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    setText(address);
+    setFocusPolicy(policy);
+}
+
 void TLinkLabel::Open() {
     if (!QDesktopServices::openUrl(QUrl(text()))) {
         platform::InformationBox("No web browser could be started. The web page is at " +

@@ -15,6 +15,12 @@ class TLinkLabel : public QLabel {
 public:
     explicit TLinkLabel(QWidget* parent = nullptr);
 
+    // Shows `address` as the link's text. Use this rather than setText: Qt
+    // gives a label that takes the focus a whole text document of its own
+    // when its text is set, which a one-line link never needs and which
+    // costs as much as building the rest of the about box.
+    void SetAddress(const QString& address);
+
     // Opens the address; tells the user when no browser could be started.
     void Open();
 

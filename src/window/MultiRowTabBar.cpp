@@ -144,6 +144,15 @@ void TMultiRowTabBar::Clear() {
     Relayout();
 }
 
+void TMultiRowTabBar::SetTabs(const std::vector<std::pair<QString, int>>& tabs, int index) {
+    tabs_.clear();
+    for (const auto& [text, data] : tabs) {
+        tabs_.push_back({text, data, MeasureTab(text)});
+    }
+    hot_ = -1;
+    SetTabIndex(index);
+}
+
 QString TMultiRowTabBar::TabText(int index) const {
     return index >= 0 && index < Count() ? tabs_[static_cast<std::size_t>(index)].Text : QString();
 }

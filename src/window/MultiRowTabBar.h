@@ -11,12 +11,13 @@
 //  - The tab under the mouse is highlighted, and the pointer is a hand.
 //  - A click, or with the focus the arrow keys, Home and End, choose a tab.
 //    Only such a choice by the user emits Change(), and only when the chosen
-//    tab differs from the selected one: AddTab, Clear and SetTabIndex never
-//    emit it.
+//    tab differs from the selected one: AddTab, SetTabs, Clear and
+//    SetTabIndex never emit it.
 //  - Each tab carries a number (the family id) beside its caption.
 //  - Screen readers see a page tab list with one page tab per tab.
 
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 namespace tv {
@@ -31,6 +32,9 @@ public:
     int AddTab(const QString& text, int data);
     // Removes all tabs; nothing is selected afterwards.
     void Clear();
+    // Replaces all tabs by `tabs` (caption and number each) and selects
+    // `index`, laying the bar out once rather than once per tab.
+    void SetTabs(const std::vector<std::pair<QString, int>>& tabs, int index);
     int Count() const { return static_cast<int>(tabs_.size()); }
     // The caption and the number of tab `index`; "" and 0 outside the tabs.
     QString TabText(int index) const;

@@ -3,6 +3,7 @@
 #include "WindowTest.h"
 #include "base/Version.h"
 #include "window/AboutB.h"
+#include "window/LinkLabel.h"
 
 #include <QDesktopServices>
 #include <QLabel>

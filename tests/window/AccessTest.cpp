@@ -6,6 +6,7 @@
 #include "WindowTest.h"
 #include "window/AboutB.h"
 #include "window/Form1.h"
+#include "window/LinkLabel.h"
 #include "window/ListBox.h"
 #include "window/MultiRowTabBar.h"
 #include "window/QtDialogs.h"
@@ -48,11 +49,6 @@ QStringList Lines(const QListWidget* list) {
         lines.append(list->item(row)->text());
     }
     return lines;
-}
-
-int RowOf(const QListWidget* list, const QString& text) {
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    return found.isEmpty() ? -1 : list->row(found.front());
 }
 
 QAccessibleInterface* Face(QObject* object) {

@@ -51,6 +51,29 @@ TEST_F(TTabBarTest, OnlyAUserChoiceOfAnotherTabRaisesChange) {
     EXPECT_EQ(Changes.count(), 1);
 }
 
+TEST_F(TTabBarTest, SetTabsReplacesTheTabsAndLaysThemOutAsAddingThemDoes) {
+    TMultiRowTabBar added;
+    added.setFont(Bar.font());
+    std::vector<std::pair<QString, int>> tabs;
+    for (int i = 0; i < Bar.Count(); ++i) {
+        added.AddTab(Bar.TabText(i), Bar.TabData(i));
+        tabs.emplace_back(Bar.TabText(i), Bar.TabData(i));
+    }
+    added.SetTabIndex(6);
+    added.resize(Bar.size());
+    added.show();
+    Bar.SetTabs({{"Stale", 1}}, 0);
+    Bar.SetTabs(tabs, 6);
+    EXPECT_EQ(Changes.count(), 0);
+    ASSERT_EQ(Bar.Count(), added.Count());
+    EXPECT_EQ(Bar.TabIndex(), 6);
+    for (int i = 0; i < Bar.Count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Bar.TabText(i), added.TabText(i));
+        EXPECT_EQ(Bar.TabRect(i), added.TabRect(i));
+    }
+}
+
 TEST_F(TTabBarTest, KeysMoveTheSelectionWithoutGoingRound) {
     Bar.SetTabIndex(0);
     const std::vector<std::pair<Qt::Key, int>> keys{{Qt::Key_Left, 0},

@@ -1,7 +1,8 @@
 // Settings files on Linux. A read takes the file as it is; a write takes the
 // folder's lock, reads the file, sets the value and replaces the file through
 // a flushed temporary file, so that two programs writing at once lose
-// nothing and a failure leaves the old file whole.
+// nothing and a failure leaves the old file whole. A write that would leave
+// the file's text as it is leaves the file alone.
 
 #include "platform/Profile.h"
 
@@ -41,10 +42,16 @@ void WriteProfileValue(const std::string& file, std::string_view section, std::s
         throw fail(); // the folder is missing
     }
     std::string text;
-    if (!linux_fs::ReadFileBytes(file, text, kMaxSettingsBytes) && errno != ENOENT) {
+    const bool read = linux_fs::ReadFileBytes(file, text, kMaxSettingsBytes);
+    if (!read && errno != ENOENT) {
         throw fail(); // never replace what could not be read
     }
     const std::string changed = ini::SetValue(text, section, key, value);
+    if (read && changed == text) {
+        // The file already says so: a close that changed nothing writes
+        // nothing, and waits for no disk.
+        return;
+    }
     if (changed.size() > kMaxSettingsBytes) {
         throw fail(); // it could not be read back
     }

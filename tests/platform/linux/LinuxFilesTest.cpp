@@ -92,6 +92,27 @@ TEST(LinuxIniFile, WritersInSeveralProcessesLoseNothing) {
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"shared.ini"});
 }
 
+// A close that changed nothing must not rewrite (and wait for) the file each
+// time, nor fail on a file the user made read-only.
+TEST(LinuxIniFile, WritingWhatTheFileAlreadySaysLeavesItAlone) {
+    TTestFolder folder;
+    const std::string file = folder.Path("settings.ini");
+    folder.Write("settings.ini", "[Form]\r\nTop=1\r\n");
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    test::SetReadOnly(file, true);
+    WriteProfileValue(file, "Form", "Top", "1");
+    struct stat after {};
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(folder.Read("settings.ini"), "[Form]\r\nTop=1\r\n");
+    test::SetReadOnly(file, false);
+    // The same value written untidily is written anew, once.
+    folder.Write("settings.ini", "[Form]\r\n Top = 1\r\n");
+    WriteProfileValue(file, "Form", "Top", "1");
+    EXPECT_EQ(folder.Read("settings.ini"), "[Form]\r\nTop=1\r\n");
+}
+
 TEST(LinuxIniFile, AnUnreadableFileIsNeitherReadNorReplaced) {
     TTestFolder folder;
     MakeFolders(folder.Path("settings.ini")); // a folder where the file should be
