@@ -3,12 +3,14 @@
 // Qt alone:
 //  - open: DecodeNotesFile, a UTF-8 decoder that keeps a byte order mark, and
 //    setPlainText; the floor is setPlainText(QString::fromUtf8(bytes));
-//  - save: the document's text with CR LF line breaks, then EncodeNotesFile;
-//    the floor is toPlainText().toUtf8().
+//  - save: NotesDocumentText, the document's text in UTF-8 with CR LF line
+//    breaks, which the window writes as it stands; the floor is
+//    toPlainText().toUtf8().
 //
 //     build-bench/bench/window/window_notes_bench
 
 #include "notes/NotesText.h"
+#include "window/NotesDocument.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -51,10 +53,7 @@ void BM_SaveNotes(benchmark::State& state) {
     QPlainTextEdit memo;
     memo.setPlainText(QString::fromStdString(tv::DecodeNotesFile(NotesFile()).Text));
     for (auto _ : state) {
-        QString text = memo.document()->toRawText();
-        text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-        tv::TNotesEncoding encoding = tv::TNotesEncoding::Utf8;
-        benchmark::DoNotOptimize(tv::EncodeNotesFile(text.toUtf8().toStdString(), encoding).data());
+        benchmark::DoNotOptimize(tv::NotesDocumentText(*memo.document()).data());
     }
 }
 

@@ -275,8 +275,6 @@ private:
     bool ConfirmSaveOverCutFile() const;
     void LoadMemoFile();
     void CutOrCopy(bool cut);
-    // The notes pad's text as it is saved: UTF-8, CR LF line breaks.
-    std::string MemoText() const;
 
     // The settings file (Form1Settings.cpp).
     std::string SettingsFileName() const;

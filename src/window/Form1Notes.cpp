@@ -13,6 +13,7 @@
 #include "window/Clipboard.h"
 #include "window/Form1.h"
 #include "window/ListBox.h"
+#include "window/NotesDocument.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -228,9 +229,12 @@ void TForm1::SaveMemoFile() {
     if (CurrentFileName.empty()) {
         return;
     }
-    const std::string text = MemoText();
+    const std::string text = NotesDocumentText(*Memo1->document());
     TNotesEncoding encoding = notesEncoding_;
-    const std::string bytes = EncodeNotesFile(text, encoding);
+    // UTF-8 notes are written as they stand, not copied first.
+    const std::string encoded =
+        encoding == TNotesEncoding::Utf8 ? std::string() : EncodeNotesFile(text, encoding);
+    const std::string& bytes = encoding == TNotesEncoding::Utf8 ? text : encoded;
     // What the pad writes, it can open again.
     if (!FitsNotesCapacity(text, bytes.size(), kNotesLimits)) {
         throw EMemoCapacityError();
@@ -240,13 +244,6 @@ void TForm1::SaveMemoFile() {
     platform::WriteWholeFile(CurrentFileName, bytes);
     notesEncoding_ = encoding;
     currentFileCut_ = false;
-}
-
-std::string TForm1::MemoText() const {
-    // The document separates its lines with U+2029.
-    QString text = Memo1->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    return text.toUtf8().toStdString();
 }
 
 void TForm1::CutOrCopy(bool cut) {

@@ -123,6 +123,8 @@ TEST_F(TNotesTest, OpenThenSaveKeepsTheTextAndMakesLineBreaksCrLf) {
         {"old\rmac\r", "old\r\nmac\r\n"},
         {"caf\xE9 cr\xE8me \x80 \x81\xA0\r\n", "caf\xE9 cr\xE8me \x80 \x81\xA0\r\n"},
         {"caf\xC3\xA9 \xE2\x86\x92 \xC2\xA0\r\n", "caf\xC3\xA9 \xE2\x86\x92 \xC2\xA0\r\n"},
+        {"line\xE2\x80\xA8separator \xE2\x80\x94\r\n\xE2\x80\xA6",
+         "line\xE2\x80\xA8separator \xE2\x80\x94\r\n\xE2\x80\xA6"},
         {"\xEF\xBB\xBFmarked\r\n", "\xEF\xBB\xBFmarked\r\n"},
         {"\t tabs \x01\r\n\r\n\r\n", "\t tabs \x01\r\n\r\n\r\n"},
     };

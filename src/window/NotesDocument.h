@@ -1,0 +1,16 @@
+#pragma once
+// The notes pad's text as a notes file holds it.
+
+#include <string>
+
+class QTextDocument;
+
+namespace tv {
+
+// The text of `document` in UTF-8, its lines separated by CR LF. Line
+// separators (U+2028) typed into a line stay as they are.
+//
+//     lines "1 Meters", "", "é"  ->  "1 Meters\r\n\r\n\xC3\xA9"
+std::string NotesDocumentText(const QTextDocument& document);
+
+} // namespace tv
