@@ -82,31 +82,43 @@ TDigits TwoStepGeneralDigits(double magnitude) {
 // The longest general text: "-0.000" and 15 digits, or "-d.", 14 digits and
 // "E-324".
 constexpr std::size_t kMaxGeneralLength = 24;
+// Room beyond the text for the fixed-size copies of WriteGeneralDigits, which
+// copy whole blocks of digits and then keep only as many as count.
+constexpr std::size_t kGeneralSlack = 32;
 
+// Writes `d` in the general format at `p`, which has kGeneralSlack bytes of
+// room beyond the text. The digits are copied in blocks of fixed size (and
+// zeros padded the same way) rather than one by one or by a copy of varying
+// length: this writer runs for every line of every value.
 char* WriteGeneralDigits(char* p, const TDigits& d, char separator) {
     const int k = d.Count;
     const int e = d.Exponent;
-    if (e >= -3 && e <= 15) {
-        if (e >= 1) {
-            for (int i = 0; i < e; ++i) {
-                *p++ = i < k ? d.Digit[i] : '0';
-            }
-            if (k > e) {
-                *p++ = separator;
-                p = std::copy(d.Digit.data() + e, d.Digit.data() + k, p);
-            }
-        } else {
-            *p++ = '0';
+    // The digits, then zeros: the places up to the 18th read as they print.
+    std::array<char, 40> digits;
+    std::memcpy(digits.data(), d.Digit.data(), 18);
+    std::memset(digits.data() + k, '0', 18);
+    if (e >= 1 && e <= 15) {
+        std::memcpy(p, digits.data(), 16);
+        p += e;
+        if (k > e) {
             *p++ = separator;
-            p = std::fill_n(p, -e, '0');
-            p = std::copy(d.Digit.data(), d.Digit.data() + k, p);
+            std::memcpy(p, digits.data() + e, 16);
+            p += k - e;
         }
         return p;
     }
-    *p++ = d.Digit[0];
+    if (e >= -3 && e <= 0) {
+        std::memcpy(p, "0.000", 5); // "0", the separator, then up to 3 zeros
+        p[1] = separator;
+        p += 2 - e;
+        std::memcpy(p, digits.data(), 16);
+        return p + k;
+    }
+    *p++ = digits[0];
     if (k > 1) {
         *p++ = separator;
-        p = std::copy(d.Digit.data() + 1, d.Digit.data() + k, p);
+        std::memcpy(p, digits.data() + 1, 16);
+        p += k - 1;
     }
     *p++ = 'E';
     int exponent = e - 1;
@@ -119,27 +131,21 @@ char* WriteGeneralDigits(char* p, const TDigits& d, char separator) {
 
 // The digits of the shortest text that reads back as `magnitude`.
 TDigits ShortestDigits(double magnitude) {
-    char text[32];
+    // "d[.ddd]e[+-]dd[d]": at most 17 digits and 24 characters. The digits
+    // are copied as one block of 16 (what lies beyond them is not counted).
+    char text[32] = {};
     const char* end =
         std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
-    // text is "d[.ddd]e[+-]dd[d]", at most 17 digits
+    const char* e = end[-5] == 'e' ? end - 5 : end - 4;
+    int exponent = (e[2] - '0') * 10 + (e[3] - '0');
+    if (e + 5 == end) {
+        exponent = exponent * 10 + (e[4] - '0');
+    }
     TDigits digits;
     digits.Digit[0] = text[0];
-    const char* p = text + 1;
-    int count = 1;
-    if (*p == '.') {
-        const auto* e =
-            static_cast<const char*>(std::memchr(p, 'e', static_cast<std::size_t>(end - p)));
-        count += static_cast<int>(e - p) - 1;
-        std::memcpy(digits.Digit.data() + 1, p + 1, static_cast<std::size_t>(count - 1));
-        p = e;
-    }
-    digits.Count = count;
-    int exponent = 0;
-    for (const char* q = p + 2; q < end; ++q) {
-        exponent = exponent * 10 + (*q - '0');
-    }
-    digits.Exponent = (p[1] == '-' ? -exponent : exponent) + 1;
+    std::memcpy(digits.Digit.data() + 1, text + 2, 16);
+    digits.Count = e == text + 1 ? 1 : static_cast<int>(e - text) - 1;
+    digits.Exponent = (e[1] == '-' ? -exponent : exponent) + 1;
     return digits;
 }
 
@@ -223,7 +229,7 @@ double NarrowToDouble(long double value) {
 }
 
 void AppendGeneral(std::string& out, double value, char decimalSeparator) {
-    char text[kMaxGeneralLength];
+    char text[kMaxGeneralLength + kGeneralSlack];
     char* p = text;
     if (value == 0) {
         *p++ = '0';
