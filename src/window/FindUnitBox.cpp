@@ -84,9 +84,17 @@ void TFindUnitBox::Refresh(const QString& text) {
     if (rows.isEmpty()) {
         popup->hide();
     } else {
-        if (!popup->isVisible() ||
-            shownBefore != std::min<qsizetype>(rows.size(), completer->maxVisibleItems())) {
+        const qsizetype shown = std::min<qsizetype>(rows.size(), completer->maxVisibleItems());
+        if (!popup->isVisible() || shownBefore != shown) {
             completer->complete();
+            // Qt adds a few pixels to the rows it shows, which bare half of
+            // the next row: the list is made exactly as tall as its rows.
+            const auto height =
+                static_cast<int>(shown) * popup->sizeHintForRow(0) + 2 * popup->frameWidth();
+            // A list opened above the field (no room below) keeps touching it.
+            const bool above = popup->geometry().bottom() < mapToGlobal(QPoint(0, 0)).y();
+            const int lower = above ? popup->height() - height : 0;
+            popup->setGeometry(popup->x(), popup->y() + lower, popup->width(), height);
         }
         // The row that Enter takes is the highlighted one, the best at first.
         popup->setCurrentIndex(completer->completionModel()->index(0, 0));

@@ -85,6 +85,11 @@ TEST_F(TFindCopyTest, CtrlFTypingAndEnterSwitchToTheUnitKeepingTheValue) {
     EXPECT_EQ(list->model()->index(0, 0).data().toString(), "Miles — Distance");
     EXPECT_EQ(form.FindUnitBox->Popup()->accessibleName(), "Matching units");
     EXPECT_EQ(form.FindUnitBox->accessibleName(), "Find unit");
+    // Twelve whole rows show, and nothing of the thirteenth.
+    ASSERT_GT(list->model()->rowCount(), 12);
+    const int shownHeight = list->viewport()->height();
+    EXPECT_LE(list->visualRect(list->model()->index(11, 0)).bottom(), shownHeight - 1);
+    EXPECT_GE(list->visualRect(list->model()->index(12, 0)).top(), shownHeight);
 
     QTest::keyClick(form.FindUnitBox, Qt::Key_Return);
     EXPECT_EQ(Tab(), "Distance");
