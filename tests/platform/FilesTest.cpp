@@ -65,6 +65,26 @@ TEST(WholeFiles, FailuresNameTheFileAndTheSystemsReason) {
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"sub/"});
 }
 
+// A save killed half-way leaves its temporary file; the next save of the
+// same file removes it, and only it: not another live save's, not another
+// file's, not a name that merely looks alike.
+TEST(WholeFiles, ASaveRemovesTheTemporaryFilesOfEndedSaves) {
+    TTestFolder folder;
+    // Process 99999996 does not run.
+    const std::string ended = ".notes.txt.99999996-0-1.tmp";
+    const std::string live = ".notes.txt." + std::to_string(test::ThisProcessId()) + "-7-1.tmp";
+    std::vector<std::string> kept{live, ".notes.txt.x-0-1.tmp", ".other.txt.99999996-0-1.tmp"};
+    for (const std::string& name : kept) {
+        folder.Write(name, "left by a save");
+    }
+    folder.Write(ended, "left by a save");
+    WriteWholeFile(folder.Path("notes.txt"), "saved");
+    kept.push_back("notes.txt");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Names(folder.Path()), kept);
+    EXPECT_EQ(folder.Read("notes.txt"), "saved");
+}
+
 TEST(WholeFiles, AReadOnlyFileIsNotReplaced) {
     if (!test::ReadOnlyBlocksWriting()) {
         GTEST_SKIP() << "read-only files are writable to this user (Wine as root)";

@@ -3,6 +3,7 @@
 // layer itself: a fresh folder per test and the file attributes that make a
 // file read-only or hidden. One implementation per backend, chosen by CMake.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,5 +61,8 @@ bool ReadOnlyBlocksWriting();
 
 // Whether deleting a read-only file is refused to this process.
 bool ReadOnlyBlocksDeleting();
+
+// This process's id, as the system numbers processes.
+std::uint32_t ThisProcessId();
 
 } // namespace tv::test

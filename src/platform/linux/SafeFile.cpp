@@ -1,5 +1,7 @@
 #include "platform/linux/SafeFile.h"
 
+#include "platform/TempNames.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -36,17 +38,12 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The stem of the named temporary files of `target`: "<folder>/.<name>.".
-std::string TempStem(const std::string& target) {
-    return ParentFolder(target) + "/." + BaseName(target) + ".";
-}
-
-// A fresh name for a temporary file of `target`: stem + "<pid>-<n>-<tick>.tmp".
+// A fresh name for a temporary file of `target`, beside it (TempNames.h).
 std::string TempName(const std::string& target) {
-    static std::atomic<unsigned> counter{0};
+    static std::atomic<std::uint32_t> counter{0};
     const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-    return TempStem(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-           std::to_string(tick % 1000000) + ".tmp";
+    return TempFileName(target, static_cast<std::uint32_t>(::getpid()), counter++,
+                        static_cast<std::uint32_t>(tick % 1000000));
 }
 
 // Creates a new named temporary file beside `target`, hidden and named after it.
@@ -78,38 +75,16 @@ bool NameTempFile(int fd, const std::string& target, std::string& tempPath) {
     return false;
 }
 
-// "<pid>-<n>-<tick>": the process that made a temporary file, or 0.
-pid_t TempOwner(std::string_view middle) {
-    pid_t pid = 0;
-    int fields = 1;
-    for (const char c : middle) {
-        if (c == '-' && fields < 3) {
-            ++fields;
-        } else if (c < '0' || c > '9') {
-            return 0;
-        } else if (fields == 1 && pid < 100000000) {
-            pid = pid * 10 + (c - '0');
-        }
-    }
-    return fields == 3 && middle.back() != '-' ? pid : 0;
-}
-
 // Removes the named temporary files of `target` whose process has ended: a
 // save that was killed half-way leaves one.
 void RemoveStaleTempFiles(const std::string& target) {
-    const std::string stemName = "." + BaseName(target) + ".";
+    const std::string targetName = BaseName(target);
     DIR* dir = ::opendir(ParentFolder(target).c_str());
     if (dir == nullptr) {
         return;
     }
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (!name.starts_with(stemName) || !name.ends_with(".tmp") ||
-            name.size() <= stemName.size() + 4) {
-            continue;
-        }
-        const pid_t owner =
-            TempOwner(name.substr(stemName.size(), name.size() - stemName.size() - 4));
+        const auto owner = static_cast<pid_t>(TempFileOwner(entry->d_name, targetName));
         if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH) {
             ::unlinkat(::dirfd(dir), entry->d_name, 0);
         }

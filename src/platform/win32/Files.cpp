@@ -3,8 +3,11 @@
 #include "base/AsciiText.h"
 #include "base/Paths.h"
 #include "platform/PlatformErrors.h"
+#include "platform/TempNames.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <windows.h>
 // After windows.h, whose types it needs:
 #include <shellapi.h>
@@ -67,6 +70,52 @@ bool MoveIntoPlace(const std::string& temp, const std::string& path, bool exists
     }
     return MoveFileExA(temp.c_str(), path.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// Whether process `pid` still runs. One that cannot be asked (another
+// user's) counts as running.
+bool ProcessRuns(DWORD pid) {
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (process == nullptr) {
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    }
+    DWORD code = 0;
+    const bool runs = GetExitCodeProcess(process, &code) == 0 || code == STILL_ACTIVE;
+    CloseHandle(process);
+    return runs;
+}
+
+// Removes the temporary files of `path` whose process has ended: a save that
+// was killed half-way leaves one.
+void RemoveStaleTempFiles(const std::string& path) {
+    const std::string folder(FolderPart(path));
+    const std::string targetName(FileNamePart(path));
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA((folder + "." + targetName + ".*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        const DWORD owner = TempFileOwner(found.cFileName, targetName);
+        if (owner != 0 && owner != GetCurrentProcessId() && !ProcessRuns(owner)) {
+            DeleteFileA((folder + found.cFileName).c_str());
+        }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
+// Creates a new temporary file beside `path`, named after it (TempNames.h).
+HANDLE CreateTempFile(const std::string& path, std::string& temp) {
+    static std::atomic<std::uint32_t> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = TempFileName(path, GetCurrentProcessId(), counter++, GetTickCount() % 1000000);
+        const HANDLE file = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
+            return file;
+        }
+    }
+    return INVALID_HANDLE_VALUE;
 }
 
 } // namespace
@@ -249,27 +298,21 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
     if (exists) {
         CheckReplaceable(path);
     }
-    const std::string folder = FolderOf(path);
-    char temp[MAX_PATH];
-    if (GetTempFileNameA(folder.empty() ? "." : folder.c_str(), "tvn", 0, temp) == 0) {
-        ThrowCreateError(path, GetLastError());
-    }
-    const HANDLE file =
-        CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    RemoveStaleTempFiles(path);
+    std::string temp;
+    const HANDLE file = CreateTempFile(path, temp);
     if (file == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        DeleteFileA(temp);
-        ThrowCreateError(path, error);
+        ThrowCreateError(path, GetLastError());
     }
     const bool written = WriteAll(file, bytes);
     CloseHandle(file);
     if (!written) {
-        DeleteFileA(temp);
+        DeleteFileA(temp.c_str());
         throw EStreamWriteError();
     }
     if (!MoveIntoPlace(temp, path, exists)) {
         const DWORD error = GetLastError();
-        DeleteFileA(temp);
+        DeleteFileA(temp.c_str());
         ThrowCreateError(path, error);
     }
 }

@@ -3,6 +3,7 @@
 #include "support/linux/LinuxSystem.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tv::test {
 
@@ -30,6 +31,10 @@ bool ReadOnlyBlocksWriting() {
 }
 bool ReadOnlyBlocksDeleting() {
     return true;
+}
+
+std::uint32_t ThisProcessId() {
+    return static_cast<std::uint32_t>(::getpid());
 }
 
 } // namespace tv::test

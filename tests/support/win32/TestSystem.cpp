@@ -81,4 +81,8 @@ bool ReadOnlyBlocksDeleting() {
     return refused;
 }
 
+std::uint32_t ThisProcessId() {
+    return GetCurrentProcessId();
+}
+
 } // namespace tv::test
