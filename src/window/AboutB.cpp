@@ -110,6 +110,12 @@ void TAboutBox1::setVisible(bool visible) {
         placed_ = true;
     }
     QDialog::setVisible(visible);
+    if (visible) {
+        // Each opening starts on OK, so that Enter closes the box; without
+        // this the link, first in the box, takes the focus and Enter would
+        // open the web page instead.
+        OKButton->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void TAboutBox1::keyPressEvent(QKeyEvent* event) {

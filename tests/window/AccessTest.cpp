@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSizeGrip>
@@ -551,6 +552,22 @@ TEST_F(TAccessTest, TheAboutBoxLinkIsALinkThatSaysWhenNoBrowserStarts) {
     EXPECT_EQ(link->role(), QAccessible::Link);
     EXPECT_EQ(link->text(QAccessible::Name), "https://www.kelbrook.com/tallyvane-pro");
     EXPECT_TRUE(about.Label1->focusPolicy() & Qt::TabFocus);
+    // Tab from OK reaches the link, which then draws its focus frame.
+    about.show();
+    about.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    const QImage unfocused = about.Label1->grab().toImage();
+    ASSERT_TRUE(about.OKButton->hasFocus());
+    QTest::keyClick(about.OKButton, Qt::Key_Tab);
+    ASSERT_TRUE(about.Label1->hasFocus());
+    EXPECT_NE(about.Label1->grab().toImage(), unfocused);
+    // The next opening starts on OK again.
+    about.hide();
+    about.show();
+    about.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    EXPECT_EQ(about.focusWidget(), about.OKButton);
+    about.hide();
     ASSERT_TRUE(
         link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     // The offscreen platform starts no browser.
