@@ -2,6 +2,9 @@
 
 #include "base/Paths.h"
 
+#include <atomic>
+#include <chrono>
+
 namespace tv::platform {
 
 namespace {
@@ -25,6 +28,12 @@ std::string TempFileName(std::string_view target, std::uint32_t pid, std::uint32
     name += std::to_string(pid) + "-" + std::to_string(n) + "-" + std::to_string(tick);
     name += kSuffix;
     return name;
+}
+
+std::string NewTempFileName(std::string_view target, std::uint32_t pid) {
+    static std::atomic<std::uint32_t> counter{0};
+    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+    return TempFileName(target, pid, counter++, static_cast<std::uint32_t>(tick % 1000000));
 }
 
 std::uint32_t TempFileOwner(std::string_view fileName, std::string_view targetName) {

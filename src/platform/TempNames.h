@@ -26,6 +26,10 @@ namespace tv::platform {
 std::string TempFileName(std::string_view target, std::uint32_t pid, std::uint32_t n,
                          std::uint32_t tick);
 
+// A fresh TempFileName for `target` from process `pid`: each call takes the
+// next number, and the tick is the clock's, so that names rarely meet.
+std::string NewTempFileName(std::string_view target, std::uint32_t pid);
+
 // The process that made `fileName` (a name without folder) when it is a
 // temporary file of a target named `targetName`; 0 when it is not.
 std::uint32_t TempFileOwner(std::string_view fileName, std::string_view targetName);

@@ -42,15 +42,8 @@
 namespace tv {
 namespace {
 
+using test::Lines;
 using test::ProgramRegistry;
-
-QStringList Lines(const QListWidget* list) {
-    QStringList lines;
-    for (int row = 0; row < list->count(); ++row) {
-        lines.append(list->item(row)->text());
-    }
-    return lines;
-}
 
 QAccessibleInterface* Face(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);

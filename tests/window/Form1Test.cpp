@@ -24,15 +24,8 @@
 namespace tv {
 namespace {
 
+using test::Lines;
 using test::ProgramRegistry;
-
-QStringList Lines(const QListWidget* list) {
-    QStringList lines;
-    for (int row = 0; row < list->count(); ++row) {
-        lines.append(list->item(row)->text());
-    }
-    return lines;
-}
 
 void ClickTab(TMultiRowTabBar* tabs, int index) {
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(index).center());

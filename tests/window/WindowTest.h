@@ -2,7 +2,8 @@
 // What the window tests share: a fixture that gives each test a home of its
 // own (settings, registry, files) and fails the test when a modal window
 // opens unexpectedly (an unattended run would block on it for ever), a
-// recorder of the program's message boxes, and the program's catalogue.
+// recorder of the program's message boxes, the program's catalogue, and the
+// lines of a list.
 
 #include "catalogue/Catalogue.h"
 #include "platform/Dialogs.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QBasicTimer>
 #include <QDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimerEvent>
@@ -37,6 +39,15 @@ namespace tv::test {
 inline const TConvRegistry& ProgramRegistry() {
     static const TCatalogue catalogue;
     return catalogue.Registry();
+}
+
+// The texts of a list's lines, top to bottom.
+inline QStringList Lines(const QListWidget* list) {
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row) {
+        lines.append(list->item(row)->text());
+    }
+    return lines;
 }
 
 // A fresh folder for one test, with XDG_CONFIG_HOME and XDG_DATA_HOME pointed

@@ -2,9 +2,7 @@
 
 #include "platform/TempNames.h"
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdint>
@@ -40,10 +38,7 @@ std::string BaseName(const std::string& path) {
 
 // A fresh name for a temporary file of `target`, beside it (TempNames.h).
 std::string TempName(const std::string& target) {
-    static std::atomic<std::uint32_t> counter{0};
-    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-    return TempFileName(target, static_cast<std::uint32_t>(::getpid()), counter++,
-                        static_cast<std::uint32_t>(tick % 1000000));
+    return NewTempFileName(target, static_cast<std::uint32_t>(::getpid()));
 }
 
 // Creates a new named temporary file beside `target`, hidden and named after it.

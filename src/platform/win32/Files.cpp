@@ -6,8 +6,6 @@
 #include "platform/TempNames.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstdint>
 #include <windows.h>
 // After windows.h, whose types it needs:
 #include <shellapi.h>
@@ -106,9 +104,8 @@ void RemoveStaleTempFiles(const std::string& path) {
 
 // Creates a new temporary file beside `path`, named after it (TempNames.h).
 HANDLE CreateTempFile(const std::string& path, std::string& temp) {
-    static std::atomic<std::uint32_t> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = TempFileName(path, GetCurrentProcessId(), counter++, GetTickCount() % 1000000);
+        temp = NewTempFileName(path, GetCurrentProcessId());
         const HANDLE file = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
