@@ -56,19 +56,6 @@ std::optional<int> ParseDecimals(const std::string& text) {
     return n;
 }
 
-// The window's rule for the system's decimal symbol: one printable ASCII
-// character that is neither a letter nor a digit (the window falls back to "."
-// for anything else).
-bool IsSeparatorCharacter(const std::string& text) {
-    if (text.size() != 1) {
-        return false;
-    }
-    const char c = text[0];
-    const bool letterOrDigit =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    return c > 0x20 && c < 0x7F && !letterOrDigit;
-}
-
 // Applies an option that takes a value; returns an error text or "".
 std::string ApplyValueOption(TCliArguments& a, const std::string& name, const std::string& value) {
     if (name == "--thousands") {
@@ -92,7 +79,7 @@ std::string ApplyValueOption(TCliArguments& a, const std::string& name, const st
         a.Command = TCommand::Find;
         a.FindText = value;
     } else {
-        if (!IsSeparatorCharacter(value)) {
+        if (!IsDecimalSeparatorText(value)) {
             return "--system-decimal takes one punctuation character such as . or , not \"" +
                    value + "\"";
         }

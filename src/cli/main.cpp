@@ -6,21 +6,21 @@
 #include "cli/CliFind.h"
 #include "cli/CliRun.h"
 #include "cli/CliStreams.h"
+#include "results/ResultFormat.h"
 #include "results/UnitOrder.h"
 
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string>
 
 namespace {
 
-// The decimal point of the user's locale, "." when it is not one character.
+// The decimal point of the user's locale, taken as the window takes it.
 char LocaleDecimalSeparator() {
     std::setlocale(LC_NUMERIC, "");
     const char* point = std::localeconv()->decimal_point;
-    const char separator = point && std::strlen(point) == 1 ? point[0] : '.';
+    const char separator = tv::DecimalSeparatorOf(point ? point : "");
     std::setlocale(LC_NUMERIC, "C");
     return separator;
 }

@@ -29,6 +29,7 @@
 // grouping, ".", 10 decimals, system separator ".".
 
 #include <optional>
+#include <string_view>
 
 namespace tv {
 
@@ -88,6 +89,29 @@ constexpr std::optional<char> GroupingCharacter(const TResultFormat& format) {
         return ' ';
     }
     return std::nullopt;
+}
+
+// The system decimal separator made from the decimal point the system reports
+// (as UTF-8): one printable ASCII character that is neither a letter nor a
+// digit, else ".". The window and the command line both take it so.
+//
+//     DecimalSeparatorOf(",")         == ','
+//     DecimalSeparatorOf("")          == '.'   (no single character)
+//     DecimalSeparatorOf("\u066B")    == '.'   (not a character the lines can carry)
+//     DecimalSeparatorOf("a")         == '.'
+constexpr char DecimalSeparatorOf(std::string_view decimalPoint) {
+    if (decimalPoint.size() != 1) {
+        return '.';
+    }
+    const char c = decimalPoint[0];
+    const bool letterOrDigit =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return c > 0x20 && c < 0x7F && !letterOrDigit ? c : '.';
+}
+
+// True when `text` is one character that DecimalSeparatorOf keeps as it is.
+constexpr bool IsDecimalSeparatorText(std::string_view text) {
+    return text.size() == 1 && DecimalSeparatorOf(text) == text[0];
 }
 
 } // namespace tv

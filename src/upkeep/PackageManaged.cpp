@@ -1,17 +1,17 @@
 #include "upkeep/PackageManaged.h"
 
+#include "base/Paths.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 
 namespace tv {
 
 bool IsPackageManaged(const std::string& executablePath) {
-    const auto slash = executablePath.find_last_of("\\/");
-    if (slash == std::string::npos) {
+    const std::string_view folder = FolderPart(executablePath);
+    if (folder.empty()) {
         return false;
     }
-    return platform::FileExists(executablePath.substr(0, slash + 1) +
-                                std::string(kPackageMarkerName));
+    return platform::FileExists(std::string(folder) + std::string(kPackageMarkerName));
 }
 
 void ShowPackageManagedNotice() {

@@ -11,7 +11,8 @@
 
 namespace tv {
 
-// `decimalPoint` as one ASCII punctuation character, or '.'.
+// `decimalPoint` as one ASCII punctuation character, or '.': the rule of
+// DecimalSeparatorOf in results/ResultFormat.h.
 char DecimalSeparatorOf(const QString& decimalPoint);
 
 // DecimalSeparatorOf the decimal point of QLocale::system().

@@ -180,17 +180,11 @@ std::optional<TValue> ParseValueLine(std::string_view line) {
 }
 
 bool FoldedLess(std::string_view a, std::string_view b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(FoldCase(x)) < static_cast<unsigned char>(FoldCase(y));
-    });
+    return CompareText(a, b) < 0;
 }
 
 std::string Folded(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded) {
-        c = FoldCase(c);
-    }
-    return folded;
+    return LowerAscii(name);
 }
 
 // A hive as it is being read. Keys are held in one list in the order they
