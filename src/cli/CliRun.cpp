@@ -2,7 +2,6 @@
 
 #include "cli/CliStreams.h"
 #include "cli/UnitLookup.h"
-#include "results/LineNumber.h"
 #include "results/ResultLines.h"
 #include "results/UnitOrder.h"
 
@@ -21,7 +20,7 @@ namespace {
 class TJob {
 public:
     TJob(const TConvRegistry& registry, const TResultFormat& format, bool numberOnly)
-        : registry_(registry), numberOnly_(numberOnly), grouping_(GroupingCharacter(format)) {
+        : registry_(registry), numberOnly_(numberOnly) {
         inputs_.Format = format;
     }
 
@@ -38,7 +37,6 @@ public:
     void Pair(ConvTypeId from, ConvTypeId to) {
         pairFrom_ = from;
         pairTo_ = to;
-        pairTarget_ = registry_.TypeDescription(to);
     }
 
     // Appends the lines for `valueText`; false when they end in failure.
@@ -49,47 +47,39 @@ public:
 private:
     bool RunAll(std::string_view valueText, TOutput& out) {
         inputs_.ValueText = valueText;
-        std::string& text = out.Text();
-        const std::size_t mark = text.size();
-        const bool ok = AppendResultLines(text, registry_, inputs_);
-        if (numberOnly_) {
-            KeepNumbersOnly(text, mark);
+        if (!numberOnly_) {
+            return AppendResultLines(out.Text(), registry_, inputs_);
         }
-        return ok;
-    }
-
-    // Turns the lines of `text` from `mark` on into their numbers; a failure
-    // line has no number and stays as it stands.
-    void KeepNumbersOnly(std::string& text, std::size_t mark) const {
-        std::string numbers;
-        std::size_t row = 0;
-        for (std::size_t start = mark, end; (end = text.find('\n', start)) != std::string::npos;
-             start = end + 1, ++row) {
-            const std::string_view line(text.data() + start, end - start);
-            const auto number = row < units_.size()
-                                    ? NumberOnly(line, units_[row].Description, grouping_)
-                                    : std::nullopt;
-            numbers += number ? std::string_view(*number) : line;
-            numbers += '\n';
+        ComputeResultList(list_, registry_, inputs_);
+        for (const TResultRow& row : list_.Rows) {
+            AppendNumberOnly(out.Text(), list_, row);
         }
-        text.replace(mark, std::string::npos, numbers);
+        return list_.Complete();
     }
 
     bool RunPair(std::string_view valueText, TOutput& out) {
-        std::string& text = out.Text();
-        const std::size_t mark = text.size();
-        const bool ok =
-            AppendPairLine(text, registry_, valueText, pairFrom_, pairTo_, inputs_.Format);
-        if (numberOnly_ && ok) {
-            // The failure line has no number and is printed as it stands.
-            const auto number =
-                NumberOnly(std::string_view(text).substr(mark), pairTarget_, grouping_);
-            if (number) {
-                text.replace(mark, std::string::npos, *number);
-            }
+        if (!numberOnly_) {
+            const TResultRow row = AppendPairLine(out.Text(), registry_, valueText, pairFrom_,
+                                                  pairTo_, inputs_.Format);
+            out.Text() += '\n';
+            return row.IsUnitLine();
+        }
+        list_.Text.clear();
+        const TResultRow row =
+            AppendPairLine(list_.Text, registry_, valueText, pairFrom_, pairTo_, inputs_.Format);
+        AppendNumberOnly(out.Text(), list_, row);
+        return row.IsUnitLine();
+    }
+
+    // A unit's line as its number without grouping; any other line (the
+    // failure line) as it stands.
+    void AppendNumberOnly(std::string& text, const TResultList& list, const TResultRow& row) const {
+        if (row.IsUnitLine()) {
+            AppendUngroupedNumber(text, list.Number(row), inputs_.Format);
+        } else {
+            text += list.Line(row);
         }
         text += '\n';
-        return ok;
     }
 
     const TConvRegistry& registry_;
@@ -97,9 +87,8 @@ private:
     std::vector<TUnitEntry> units_;
     ConvTypeId pairFrom_ = 0;
     ConvTypeId pairTo_ = 0;
-    std::string pairTarget_;
     bool numberOnly_ = false;
-    std::optional<char> grouping_; // between digit groups of the lines
+    TResultList list_; // the lines of one value, for --number-only
 };
 
 // Streams standard input line by line in large blocks; constant memory apart

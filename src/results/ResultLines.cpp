@@ -31,6 +31,45 @@ std::string_view DescriptionOf(const TConvRegistry& registry, ConvTypeId type) {
     return info ? std::string_view(info->DescriptionText) : std::string_view();
 }
 
+// Appends "No base type" or "Cannot parse value" and returns its row.
+TResultRow AppendOtherLine(std::string& out, TRowKind kind) {
+    const std::size_t mark = out.size();
+    out += kind == TRowKind::NoBaseType ? kNoBaseType : kCannotParseValue;
+    return {kind, 0, 0, mark, mark, out.size()};
+}
+
+// The lines of the list, each followed by "\n", each row handed to `onRow`
+// once its line is written. False when the lines end in "Cannot parse value".
+template <class TOnRow>
+bool AppendLines(std::string& out, const TConvRegistry& registry, const TResultInputs& inputs,
+                 TOnRow&& onRow) {
+    double value = 0;
+    try {
+        value = ReadValue(inputs.ValueText, inputs.Format.SystemDecimalSeparator);
+    } catch (...) {
+        onRow(AppendOtherLine(out, TRowKind::CannotParse));
+        out += '\n';
+        return false;
+    }
+    if (inputs.SelectedIndex < 0 ||
+        static_cast<std::size_t>(inputs.SelectedIndex) >= inputs.Units.size()) {
+        onRow(AppendOtherLine(out, TRowKind::NoBaseType));
+        out += '\n';
+        return true;
+    }
+    const ConvTypeId source = inputs.Units[static_cast<std::size_t>(inputs.SelectedIndex)].TypeId;
+    for (const TUnitEntry& entry : inputs.Units) {
+        const TResultRow row =
+            AppendResultLine(out, registry, value, source, entry.TypeId, inputs.Format);
+        onRow(row);
+        out += '\n';
+        if (!row.IsUnitLine()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::string_view PictureForDecimals(int decimals) {
@@ -53,31 +92,32 @@ double ReadValue(std::string_view text, char systemDecimalSeparator) {
     return NarrowToDouble(ReadNumber(text, systemDecimalSeparator).value_or(0.0L));
 }
 
-bool AppendResultLine(std::string& out, const TConvRegistry& registry, double value,
-                      ConvTypeId source, ConvTypeId target, const TResultFormat& format) {
+TResultRow AppendResultLine(std::string& out, const TConvRegistry& registry, double value,
+                            ConvTypeId source, ConvTypeId target, const TResultFormat& format) {
     const std::size_t mark = out.size();
     try {
-        AppendResultValue(out, registry.ConvertValue(value, source, target), format);
+        const double converted = registry.ConvertValue(value, source, target);
+        AppendResultValue(out, converted, format);
+        const std::size_t numberEnd = out.size();
         out += ' ';
         out += DescriptionOf(registry, target);
-        return true;
+        return {TRowKind::Unit, target, converted, mark, numberEnd, out.size()};
     } catch (...) {
         // Whatever went wrong (overflow, a date outside the calendar, even
         // memory), the user sees this line in place of the result.
         out.resize(mark);
-        out += kCannotParseValue;
-        return false;
+        return AppendOtherLine(out, TRowKind::CannotParse);
     }
 }
 
-bool AppendPairLine(std::string& out, const TConvRegistry& registry, std::string_view valueText,
-                    ConvTypeId source, ConvTypeId target, const TResultFormat& format) {
+TResultRow AppendPairLine(std::string& out, const TConvRegistry& registry,
+                          std::string_view valueText, ConvTypeId source, ConvTypeId target,
+                          const TResultFormat& format) {
     double value = 0;
     try {
         value = ReadValue(valueText, format.SystemDecimalSeparator);
     } catch (...) {
-        out += kCannotParseValue;
-        return false;
+        return AppendOtherLine(out, TRowKind::CannotParse);
     }
     return AppendResultLine(out, registry, value, source, target, format);
 }
@@ -86,23 +126,14 @@ std::vector<std::string> ComputeResultLines(const TConvRegistry& registry,
                                             const TResultInputs& inputs) {
     std::vector<std::string> lines;
     try {
-        const double value = ReadValue(inputs.ValueText, inputs.Format.SystemDecimalSeparator);
-        if (inputs.SelectedIndex < 0 ||
-            static_cast<std::size_t>(inputs.SelectedIndex) >= inputs.Units.size()) {
-            lines.emplace_back(kNoBaseType);
-            return lines;
-        }
-        const ConvTypeId source =
-            inputs.Units[static_cast<std::size_t>(inputs.SelectedIndex)].TypeId;
-        lines.reserve(inputs.Units.size());
-        for (const TUnitEntry& entry : inputs.Units) {
-            std::string& line = lines.emplace_back();
-            if (!AppendResultLine(line, registry, value, source, entry.TypeId, inputs.Format)) {
-                break;
-            }
+        TResultList list;
+        ComputeResultList(list, registry, inputs);
+        lines.reserve(list.Rows.size());
+        for (const TResultRow& row : list.Rows) {
+            lines.emplace_back(list.Line(row));
         }
     } catch (...) {
-        // A value beyond the double range, or no memory left for the lines.
+        // No memory left for the lines.
         lines.emplace_back(kCannotParseValue);
     }
     return lines;
@@ -110,29 +141,30 @@ std::vector<std::string> ComputeResultLines(const TConvRegistry& registry,
 
 bool AppendResultLines(std::string& out, const TConvRegistry& registry,
                        const TResultInputs& inputs) {
-    double value = 0;
-    try {
-        value = ReadValue(inputs.ValueText, inputs.Format.SystemDecimalSeparator);
-    } catch (...) {
-        out += kCannotParseValue;
-        out += '\n';
-        return false;
+    return AppendLines(out, registry, inputs, [](const TResultRow&) {});
+}
+
+void ComputeResultList(TResultList& list, const TConvRegistry& registry,
+                       const TResultInputs& inputs) {
+    list.Text.clear();
+    list.Rows.clear();
+    list.Text.reserve(64 * inputs.Units.size() + 64);
+    list.Rows.reserve(inputs.Units.size() + 1);
+    AppendLines(list.Text, registry, inputs,
+                [&list](const TResultRow& row) { list.Rows.push_back(row); });
+}
+
+void AppendUngroupedNumber(std::string& out, std::string_view number, const TResultFormat& format) {
+    const std::optional<char> grouping = GroupingCharacter(format);
+    if (!grouping) {
+        out += number;
+        return;
     }
-    if (inputs.SelectedIndex < 0 ||
-        static_cast<std::size_t>(inputs.SelectedIndex) >= inputs.Units.size()) {
-        out += kNoBaseType;
-        out += '\n';
-        return true;
-    }
-    const ConvTypeId source = inputs.Units[static_cast<std::size_t>(inputs.SelectedIndex)].TypeId;
-    for (const TUnitEntry& entry : inputs.Units) {
-        const bool ok = AppendResultLine(out, registry, value, source, entry.TypeId, inputs.Format);
-        out += '\n';
-        if (!ok) {
-            return false;
+    for (const char c : number) {
+        if (c != *grouping) {
+            out += c;
         }
     }
-    return true;
 }
 
 } // namespace tv

@@ -9,9 +9,9 @@
 // controls: the text, the entries of the unit list ConvTypes with their unit
 // ids (kept beside the list since ConvFamiliesChange filled it), its selected
 // row, the four formatting options (as a TResultFormat) and the system decimal
-// separator. It hands them to AppendResultLines (ComputeResultLines written
-// into one buffer), the whole computation, which knows nothing of Qt, and puts
-// the lines into ConvResults in one go;
+// separator. It hands them to ComputeResultList (the lines in one buffer with
+// a row of data per line), the whole computation, which knows nothing of Qt,
+// keeps that list, and puts its lines into ConvResults in one go;
 // Qt paints the list once, when control is back in the event loop. The other
 // triggers take the same road: a unit chosen in ConvTypes (ConvTypesClick),
 // "Format result" ticked or cleared (ConvValueChange), a separator or digits
@@ -261,10 +261,11 @@ private:
     // The family tab and unit kept in the settings, selected once at the
     // first showing; missing or unknown ones leave the first tab's first unit.
     void RestoreFamilyAndUnit();
-    // The character between digit groups of the result lines, if any.
-    std::optional<char> LineGrouping() const;
     // The selected result line's row when it is the line of a unit.
-    std::optional<int> SelectedUnitLine() const;
+    const TResultRow* SelectedUnitLine() const;
+    // Copy Number, Convert From This Unit and Copy All Lines enabled exactly
+    // when they have a line to act on.
+    void UpdateCopyCommands();
     void BuildAccess();
     void ConnectAccessEvents();
 
@@ -295,9 +296,9 @@ private:
     std::vector<TUnitEntry> ListedUnitEntries() const;
     // The formatting choices of CheckBox1 and ComboBox1 to ComboBox3.
     TResultFormat ChosenFormat() const;
-    // Puts the lines, each ended by "\n", into ConvResults; `unitRow` is the
-    // selected unit's row.
-    void ShowResultLines(std::string_view lines, int unitRow);
+    // Puts the lines of results_ into ConvResults; `unitRow` is the selected
+    // unit's row.
+    void ShowResultLines(int unitRow);
 
     const TConvRegistry& registry_;
     TAboutBox1* aboutBox_ = nullptr;
@@ -305,6 +306,10 @@ private:
     // The entries of ConvTypes, top to bottom, set with them by
     // ConvFamiliesChange so that a keystroke does not read them back.
     std::vector<TUnitEntry> unitEntries_;
+    // What ConvResults shows, as data, and the format it was written in: the
+    // copy commands and Convert From read these, never the lines' text.
+    TResultList results_;
+    TResultFormat resultsFormat_;
     // The encoding of the file last opened, which Save keeps.
     TNotesEncoding notesEncoding_ = TNotesEncoding::Utf8;
     // CurrentFileName was loaded only up to a NUL byte: Save asks before it

@@ -1,12 +1,13 @@
 // TForm1: Copy Number, Copy All Lines and Convert From This Unit, in the Edit
 // menu and in the result list's menu.
 //
-// Result line i is the line of unit i of the unit list: ComputeResultLines
-// writes one line per unit in the list's order, and a failure line ends the
+// Result line i is the line of unit i of the unit list: ComputeResultList
+// writes one row per unit in the list's order, and a failure line ends the
 // list. A selected line that is no unit's line ("Cannot parse value", "No
-// base type") gives nothing to copy or convert from.
+// base type") gives nothing to copy or convert from, and the commands that
+// need one are disabled while it is selected.
 
-#include "results/LineNumber.h"
+#include "results/ShortestNumber.h"
 #include "window/Clipboard.h"
 #include "window/Form1.h"
 #include "window/ListBox.h"
@@ -18,31 +19,25 @@
 
 namespace tv {
 
-std::optional<char> TForm1::LineGrouping() const {
-    return GroupingCharacter(ChosenFormat());
+const TResultRow* TForm1::SelectedUnitLine() const {
+    return results_.UnitRow(ConvResults->SelectedRow());
 }
 
-std::optional<int> TForm1::SelectedUnitLine() const {
-    const int row = ConvResults->SelectedRow();
-    if (row < 0 || row >= ConvTypes->count()) {
-        return std::nullopt;
-    }
-    const std::string line = ConvResults->item(row)->text().toStdString();
-    const std::string unit = ConvTypes->item(row)->text().toStdString();
-    if (!NumberOnly(line, unit, LineGrouping())) {
-        return std::nullopt;
-    }
-    return row;
+void TForm1::UpdateCopyCommands() {
+    const bool unitLine = SelectedUnitLine() != nullptr;
+    CopyNumber1->setEnabled(unitLine);
+    ConvertFrom1->setEnabled(unitLine);
+    CopyAllLines1->setEnabled(ConvResults->count() > 0);
 }
 
 void TForm1::CopyNumber1Click(QObject*) {
-    const auto row = SelectedUnitLine();
+    const TResultRow* row = SelectedUnitLine();
     if (!row) {
         return;
     }
-    const auto number = NumberOnly(ConvResults->item(*row)->text().toStdString(),
-                                   ConvTypes->item(*row)->text().toStdString(), LineGrouping());
-    PutTextOnClipboard(QString::fromStdString(*number));
+    std::string number;
+    AppendUngroupedNumber(number, results_.Number(*row), resultsFormat_);
+    PutTextOnClipboard(QString::fromStdString(number));
 }
 
 void TForm1::CopyAllLines1Click(QObject*) {
@@ -57,32 +52,26 @@ void TForm1::CopyAllLines1Click(QObject*) {
 }
 
 void TForm1::ConvertFrom1Click(QObject*) {
-    const auto row = SelectedUnitLine();
-    const int source = ConvTypes->SelectedRow();
-    if (!row || source < 0) {
+    const TResultRow* row = SelectedUnitLine();
+    if (!row) {
         return;
     }
-    const auto sourceId =
-        static_cast<ConvTypeId>(ConvTypes->item(source)->data(Qt::UserRole).toUInt());
-    const auto targetId =
-        static_cast<ConvTypeId>(ConvTypes->item(*row)->data(Qt::UserRole).toUInt());
-    const auto value = LineValue(registry_, ConvValue->currentText().toStdString(),
-                                 systemDecimalSeparator_, sourceId, targetId);
-    if (!value) {
-        return;
-    }
+    // The line's own value, at full precision: the value box takes the
+    // shortest text that reads back to it.
+    const QString valueText =
+        QString::fromStdString(ShortestNumberText(row->Value, systemDecimalSeparator_));
+    const int unitRow = static_cast<int>(row - results_.Rows.data());
     {
         // One computation for both changes.
         const QSignalBlocker quietValue(ConvValue);
         const QSignalBlocker quietUnits(ConvTypes);
-        ConvValue->setEditText(
-            QString::fromStdString(ShortestNumberText(*value, systemDecimalSeparator_)));
-        ConvTypes->setCurrentRow(*row);
+        ConvValue->setEditText(valueText);
+        ConvTypes->setCurrentRow(unitRow);
     }
-    ConvTypes->scrollToItem(ConvTypes->item(*row));
+    ConvTypes->scrollToItem(ConvTypes->item(unitRow));
     ConvValueChange(ConvValue);
     // The same unit's line, now the selected unit's, stays selected.
-    ConvResults->setCurrentRow(*row);
+    ConvResults->setCurrentRow(unitRow);
 }
 
 } // namespace tv

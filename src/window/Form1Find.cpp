@@ -24,7 +24,7 @@ namespace tv {
 
 void TForm1::BuildFindAndCopy() {
     Edit1->addSeparator();
-    FindUnit1 = Edit1->addAction("Find unit");
+    FindUnit1 = Edit1->addAction("&Find unit");
     FindUnit1->setObjectName("FindUnit1");
     FindUnit1->setShortcut(QKeySequence::Find);
 
@@ -38,12 +38,13 @@ void TForm1::BuildFindAndCopy() {
     FindUnitBox->setFocusPolicy(Qt::ClickFocus);
 
     // One action each, in the Edit menu and the result list's menu alike.
-    CopyNumber1 = new QAction("Copy Number", this);
+    CopyNumber1 = new QAction("Copy &Number", this);
     CopyNumber1->setObjectName("CopyNumber1");
     CopyNumber1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    CopyAllLines1 = new QAction("Copy All Lines", this);
+    CopyAllLines1 = new QAction("Copy &All Lines", this);
     CopyAllLines1->setObjectName("CopyAllLines1");
-    ConvertFrom1 = new QAction("Convert From This Unit", this);
+    CopyAllLines1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    ConvertFrom1 = new QAction("C&onvert From This Unit", this);
     ConvertFrom1->setObjectName("ConvertFrom1");
     // Ctrl+Enter acts on the selected line while the result list has the focus.
     ConvertFrom1->setShortcuts(
@@ -53,6 +54,7 @@ void TForm1::BuildFindAndCopy() {
     Edit1->addSeparator();
     PopupMenu1->addSeparator();
     for (QAction* action : {CopyNumber1, CopyAllLines1, ConvertFrom1}) {
+        action->setEnabled(false); // until there are lines to act on
         Edit1->addAction(action);
         PopupMenu1->addAction(action);
     }
@@ -63,6 +65,8 @@ void TForm1::ConnectFindAndCopyEvents() {
     Wire(CopyNumber1, &QAction::triggered, &TForm1::CopyNumber1Click);
     Wire(CopyAllLines1, &QAction::triggered, &TForm1::CopyAllLines1Click);
     Wire(ConvertFrom1, &QAction::triggered, &TForm1::ConvertFrom1Click);
+    connect(ConvResults, &QListWidget::itemSelectionChanged, this,
+            [this] { RunHandler([&] { UpdateCopyCommands(); }); });
     connect(FindUnitBox, &TFindUnitBox::UnitChosen, this, [this](ConvTypeId unit) {
         RunHandler([&] {
             SelectUnit(unit);

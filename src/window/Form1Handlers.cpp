@@ -127,19 +127,19 @@ void TForm1::ConvValueChange(QObject*) {
     inputs.Units = UnitEntries();
     inputs.SelectedIndex = ConvTypes->SelectedRow();
     inputs.Format = ChosenFormat();
-    // The lines of ComputeResultLines, written into one buffer.
-    std::string lines;
-    lines.reserve(64 * inputs.Units.size() + 64);
-    AppendResultLines(lines, registry_, inputs);
-    ShowResultLines(lines, inputs.SelectedIndex);
+    ComputeResultList(results_, registry_, inputs);
+    resultsFormat_ = inputs.Format;
+    ShowResultLines(inputs.SelectedIndex);
+    UpdateCopyCommands();
     emit ResultsChanged();
 }
 
-void TForm1::ShowResultLines(std::string_view lines, int unitRow) {
+void TForm1::ShowResultLines(int unitRow) {
     QStringList texts;
-    for (std::size_t start = 0, end; (end = lines.find('\n', start)) != std::string_view::npos;
-         start = end + 1) {
-        texts.append(QString::fromUtf8(lines.data() + start, static_cast<qsizetype>(end - start)));
+    texts.reserve(static_cast<qsizetype>(results_.Rows.size()));
+    for (const TResultRow& row : results_.Rows) {
+        const std::string_view line = results_.Line(row);
+        texts.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
     }
     // The lines follow the unit list, so the selected unit's own line has
     // its row; it becomes the current line, which screen readers read.

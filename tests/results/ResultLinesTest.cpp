@@ -142,6 +142,117 @@ TEST_F(ResultLinesTest, LinesForInputs) {
         std::string out = "kept\n";
         EXPECT_EQ(AppendResultLines(out, registry, in), c.Expected.back() != kCannotParseValue);
         EXPECT_EQ(out, joined);
+        // And as rows over that buffer, whatever the list held before.
+        TResultList list{"old\n", {TResultRow{}}};
+        ComputeResultList(list, registry, in);
+        EXPECT_EQ("kept\n" + list.Text, joined);
+        ASSERT_EQ(list.Rows.size(), c.Expected.size());
+        for (std::size_t i = 0; i < c.Expected.size(); ++i) {
+            EXPECT_EQ(list.Line(list.Rows[i]), c.Expected[i]);
+            EXPECT_EQ(list.Text[list.Rows[i].End], '\n');
+        }
+    }
+}
+
+// Each row knows its unit, its value and where its number and unit name are;
+// lines that are no unit's say what they are and hold no number.
+TEST_F(ResultLinesTest, RowsAreTheLinesAsData) {
+    struct TCase {
+        const char* Value;
+        int Selected;
+        TResultFormat Format;
+        std::vector<TRowKind> Kinds;
+        const char* MetersNumber; // of the Meters row, when there is one
+        double MetersValue;
+    };
+    const auto grouped = TResultFormat::Picture(2, TGrouping::Space, ',');
+    const TCase cases[] = {
+        {"1234.5",
+         1,
+         TResultFormat::General(),
+         {TRowKind::Unit, TRowKind::Unit, TRowKind::Unit},
+         "1234.5",
+         1234.5},
+        {"1234567.891",
+         1,
+         grouped,
+         {TRowKind::Unit, TRowKind::Unit, TRowKind::Unit},
+         "1 234 567,89",
+         1234567.891},
+        {"1",
+         0,
+         TResultFormat::General(),
+         {TRowKind::Unit, TRowKind::Unit, TRowKind::Unit},
+         "1000",
+         1000},
+        // Tiny overflows: its row says so, and the list ends there.
+        {"1e9",
+         1,
+         TResultFormat::General(),
+         {TRowKind::Unit, TRowKind::Unit, TRowKind::CannotParse},
+         "1000000000",
+         1e9},
+        {"1e400", 1, TResultFormat::General(), {TRowKind::CannotParse}, nullptr, 0},
+        {"1", -1, TResultFormat::General(), {TRowKind::NoBaseType}, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Value);
+        inputs.ValueText = c.Value;
+        inputs.SelectedIndex = c.Selected;
+        inputs.Format = c.Format;
+        TResultList list;
+        ComputeResultList(list, registry, inputs);
+        std::vector<TRowKind> kinds;
+        for (std::size_t i = 0; i < list.Rows.size(); ++i) {
+            const TResultRow& row = list.Rows[i];
+            kinds.push_back(row.Kind);
+            if (row.IsUnitLine()) {
+                EXPECT_EQ(row.TypeId, units[i].TypeId);
+                EXPECT_EQ(list.UnitName(row), units[i].Description);
+                EXPECT_EQ(list.Line(row),
+                          std::string(list.Number(row)) + " " + units[i].Description);
+            } else {
+                EXPECT_EQ(row.TypeId, 0);
+                EXPECT_EQ(list.Number(row), "");
+                EXPECT_EQ(list.UnitName(row), "");
+                EXPECT_EQ(list.UnitRow(static_cast<int>(i)), nullptr);
+            }
+        }
+        EXPECT_EQ(kinds, c.Kinds);
+        const TResultRow* meters = list.UnitRow(1);
+        ASSERT_EQ(meters != nullptr, c.MetersNumber != nullptr);
+        if (meters) {
+            EXPECT_EQ(list.Number(*meters), c.MetersNumber);
+            EXPECT_EQ(meters->Value, c.MetersValue);
+        }
+        EXPECT_EQ(list.UnitRow(-1), nullptr);
+        EXPECT_EQ(list.UnitRow(3), nullptr);
+    }
+}
+
+// Copy Number and --number-only: the row's number without digit grouping,
+// with the decimal separator the line was written with.
+TEST(AppendUngroupedNumber, EveryFormatOfTheResultList) {
+    struct TCase {
+        const char* Number;
+        TResultFormat Format;
+        const char* Expected;
+    };
+    const TCase cases[] = {
+        {"1 234 567,89", TResultFormat::Picture(2, TGrouping::Space, ','), "1234567,89"},
+        {"-1 000.0", TResultFormat::Picture(1, TGrouping::Space), "-1000.0"},
+        {"100 000 000 000 000 000.0", TResultFormat::Picture(1, TGrouping::Space),
+         "100000000000000000.0"},
+        {"1E20", TResultFormat::Picture(9, TGrouping::Space, ','), "1E20"},
+        {"1234567,89", TResultFormat::Picture(2, TGrouping::None, ','), "1234567,89"},
+        {"-2,5E-7", TResultFormat::General(','), "-2,5E-7"},
+        {"0", TResultFormat::General(), "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Number);
+        std::string out = "kept ";
+        AppendUngroupedNumber(out, c.Number, c.Format);
+        EXPECT_EQ(out, std::string("kept ") + c.Expected);
     }
 }
 
@@ -152,6 +263,24 @@ TEST_F(ResultLinesTest, ThousandsNoneWritesNoCharacterAtAll) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], "123456789012.0 Meters");
     EXPECT_EQ(lines[1].find('\0'), std::string::npos);
+}
+
+// The system's decimal point as the window and the command line take it.
+TEST(DecimalSeparatorOf, OnePrintablePunctuationCharacterElsePoint) {
+    struct TCase {
+        const char* Point;
+        char Separator;
+    };
+    const TCase cases[] = {
+        {".", '.'}, {",", ','}, {"'", '\''}, {"", '.'},     {",,", '.'},
+        {"a", '.'}, {"7", '.'}, {" ", '.'},  {"\x7F", '.'}, {"\xD9\xAB", '.'}, // U+066B
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Point);
+        EXPECT_EQ(DecimalSeparatorOf(c.Point), c.Separator);
+        EXPECT_EQ(IsDecimalSeparatorText(c.Point),
+                  std::string_view(c.Point) == std::string(1, c.Separator));
+    }
 }
 
 TEST(ResultLinesCatalogue, WindowOrderAndFamilies) {

@@ -9,6 +9,7 @@
 #include "window/TabbedPage.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,8 +18,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace tv {
 namespace {
@@ -222,6 +226,95 @@ TEST_F(TFindCopyTest, ConvertFromThisUnitSwapsInOneStep) {
     form.ConvertFrom1->trigger();
     EXPECT_EQ(form.ConvValue->currentText(), "1e400");
     EXPECT_EQ(Unit(), "Feet");
+}
+
+// What a screen reader hears of a command in each menu that holds it: true
+// when every item is available, false when every one is not, nothing when
+// the menus disagree or hold no such item.
+std::optional<bool> Available(std::initializer_list<QMenu*> menus, const QString& name) {
+    std::optional<bool> seen;
+    for (QMenu* menu : menus) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+        bool found = false;
+        for (int i = 0; face && i < face->childCount(); ++i) {
+            QAccessibleInterface* item = face->child(i);
+            if (item->text(QAccessible::Name) != name) {
+                continue;
+            }
+            const bool available = !item->state().disabled;
+            if (found || (seen && *seen != available)) {
+                return std::nullopt;
+            }
+            found = true;
+            seen = available;
+        }
+        if (!found) {
+            return std::nullopt;
+        }
+    }
+    return seen;
+}
+
+TEST_F(TFindCopyTest, CommandsAreAvailableExactlyWhenTheyCanAct) {
+    Form = std::make_unique<TForm1>(ProgramRegistry());
+    // Not shown yet: no lines at all.
+    EXPECT_FALSE(Form->CopyAllLines1->isEnabled());
+    TForm1& form = Start();
+    struct TCase {
+        const char* Step;
+        std::function<void()> Act;
+        bool OnLine;   // Copy Number, Convert From This Unit
+        bool AllLines; // Copy All Lines
+    };
+    const TCase cases[] = {
+        {"no line selected", [] {}, false, true},
+        {"a unit's line", [&] { SelectLine("Hectares"); }, true, true},
+        {"new lines select none", [&] { TypeValue("2"); }, false, true},
+        {"the failure line",
+         [&] {
+             TypeValue("1e400");
+             SelectLine("Cannot parse value");
+         },
+         false, true},
+        {"a unit's line again",
+         [&] {
+             TypeValue("3");
+             SelectLine("Acres");
+         },
+         true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Step);
+        c.Act();
+        for (const char* name : {"Copy Number", "Convert From This Unit"}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(Available({form.Edit1, form.PopupMenu1}, name), c.OnLine);
+        }
+        EXPECT_EQ(Available({form.Edit1, form.PopupMenu1}, "Copy All Lines"), c.AllLines);
+    }
+}
+
+// Every item of the Edit menu has an access letter of its own, and Copy All
+// Lines has a key.
+TEST_F(TFindCopyTest, EditMenuLettersAndCopyAllLinesKey) {
+    TForm1& form = Start();
+    QSet<QChar> letters;
+    for (QAction* item : form.Edit1->actions()) {
+        if (item->isSeparator()) {
+            continue;
+        }
+        const QString text = item->text();
+        const qsizetype amp = text.indexOf('&');
+        ASSERT_GE(amp, 0) << text.toStdString();
+        ASSERT_LT(amp + 1, text.size()) << text.toStdString();
+        const QChar letter = text[amp + 1].toLower();
+        EXPECT_FALSE(letters.contains(letter)) << text.toStdString();
+        letters.insert(letter);
+    }
+    TypeValue("100");
+    QGuiApplication::clipboard()->setText("before");
+    QTest::keyClick(form.ConvValue->lineEdit(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(Clipboard().startsWith("100 Acres\r\n")) << Clipboard().toStdString();
 }
 
 TEST_F(TFindCopyTest, FamilyAndUnitComeBackAtTheNextStart) {

@@ -1,7 +1,6 @@
-#include "results/LineNumber.h"
+#include "results/ShortestNumber.h"
 
 #include "results/NumberText.h"
-#include "results/ResultLines.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,10 +9,6 @@
 namespace tv {
 
 namespace {
-
-bool IsNumberCharacter(char c, char decimalSeparator) {
-    return (c >= '0' && c <= '9') || c == '-' || c == 'E' || c == decimalSeparator;
-}
 
 // The digits and exponent of `value` in scientific form with `precision`
 // significant digits: "1.609344e+01" gives digits "1609344" and exponent 1.
@@ -83,40 +78,6 @@ bool ReadsBackTo(const std::string& text, char separator, double value) {
 
 } // namespace
 
-std::optional<std::string> NumberOnly(std::string_view line, std::string_view unit,
-                                      std::optional<char> grouping) {
-    if (line.size() < unit.size() + 2 || line.substr(line.size() - unit.size()) != unit ||
-        line[line.size() - unit.size() - 1] != ' ') {
-        return std::nullopt;
-    }
-    const std::string_view number = line.substr(0, line.size() - unit.size() - 1);
-    std::string out;
-    out.reserve(number.size());
-    bool digit = false;
-    for (const char c : number) {
-        if (grouping && c == *grouping) {
-            continue;
-        }
-        digit = digit || (c >= '0' && c <= '9');
-        out += c;
-    }
-    // Whatever separator the line was written with, it is the one character
-    // that is neither a digit, a sign nor "E".
-    char separator = 0;
-    for (const char c : out) {
-        if (!IsNumberCharacter(c, separator)) {
-            if (separator != 0) {
-                return std::nullopt;
-            }
-            separator = c;
-        }
-    }
-    if (!digit) {
-        return std::nullopt;
-    }
-    return out;
-}
-
 std::string ShortestNumberText(double value, char decimalSeparator) {
     if (value == 0 || !std::isfinite(value)) {
         return "0";
@@ -137,15 +98,6 @@ std::string ShortestNumberText(double value, char decimalSeparator) {
         }
     }
     return text;
-}
-
-std::optional<double> LineValue(const TConvRegistry& registry, std::string_view valueText,
-                                char systemDecimalSeparator, ConvTypeId source, ConvTypeId target) {
-    try {
-        return registry.ConvertValue(ReadValue(valueText, systemDecimalSeparator), source, target);
-    } catch (...) {
-        return std::nullopt;
-    }
 }
 
 } // namespace tv
