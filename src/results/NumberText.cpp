@@ -108,7 +108,8 @@ char* WriteGeneralDigits(char* p, const TDigits& d, char separator) {
         return p;
     }
     if (e >= -3 && e <= 0) {
-        std::memcpy(p, "0.000", 5); // "0", the separator, then up to 3 zeros
+        // "0", the separator, then up to 3 zeros; not a C string.
+        std::memcpy(p, "0.000", 5); // NOLINT(bugprone-not-null-terminated-result)
         p[1] = separator;
         p += 2 - e;
         std::memcpy(p, digits.data(), 16);

@@ -55,11 +55,12 @@ std::string Layout(bool negative, const std::string& digits, int exponent, char 
         out += digits;
     } else if (count <= exponent + 1) {
         out += digits;
-        out.append(static_cast<std::size_t>(exponent + 1 - count), '0');
+        out.append(static_cast<std::size_t>(exponent) + 1 - static_cast<std::size_t>(count), '0');
     } else {
-        out.append(digits, 0, static_cast<std::size_t>(exponent + 1));
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
+        out.append(digits, 0, whole);
         out += separator;
-        out.append(digits, static_cast<std::size_t>(exponent + 1));
+        out.append(digits, whole);
     }
     return out;
 }

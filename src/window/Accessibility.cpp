@@ -94,7 +94,7 @@ public:
     explicit TLinkAccessible(TLinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
     QString text(QAccessible::Text kind) const override {
-        const QString own = QAccessibleWidget::text(kind);
+        QString own = QAccessibleWidget::text(kind);
         if (kind == QAccessible::Name && own.isEmpty()) {
             return Link()->text();
         }

@@ -183,7 +183,7 @@ int TMultiRowTabBar::RowHeight() const {
     return fontMetrics().height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, this);
 }
 
-int TMultiRowTabBar::HeightForWidth(int width) const {
+int TMultiRowTabBar::HeightForWidth(int width) const { // NOLINT(bugprone-virtual-near-miss)
     return std::max(1, static_cast<int>(BreakIntoRows(width).size())) * RowHeight();
 }
 

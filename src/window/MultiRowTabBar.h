@@ -50,7 +50,9 @@ public:
     int HotIndex() const { return hot_; }
     // The number of rows, and the height they take, at the width given.
     int RowCount() const;
-    int HeightForWidth(int width) const;
+    // Not QWidget::heightForWidth: the bar's own measure, which the page's
+    // layout asks for.
+    int HeightForWidth(int width) const; // NOLINT(bugprone-virtual-near-miss)
     // Where tab `index` is drawn, in the bar's coordinates; empty outside.
     QRect TabRect(int index) const;
 

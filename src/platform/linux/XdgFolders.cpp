@@ -12,7 +12,7 @@ namespace tv::platform::xdg {
 namespace {
 
 // The desktop's list of user folders is a few lines long.
-constexpr std::size_t kMaxUserDirsBytes = 64 * 1024;
+constexpr std::size_t kMaxUserDirsBytes = std::size_t{64} * 1024;
 
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
