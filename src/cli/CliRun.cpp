@@ -3,6 +3,7 @@
 #include "cli/CliStreams.h"
 #include "cli/UnitLookup.h"
 #include "results/LineNumber.h"
+#include "results/NumberText.h"
 #include "results/ResultLines.h"
 #include "results/UnitOrder.h"
 
@@ -25,6 +26,10 @@ public:
         inputs_.Format = format;
     }
 
+    // --strict: a value text that is no number is told on `errors` and gives
+    // no lines, instead of counting as 0.
+    void Strict(std::FILE* errors) { strictErrors_ = errors; }
+
     void AllUnits(ConvTypeId unit) {
         units_ = SortedUnits(registry_, registry_.TypeInfo(unit)->FamilyId);
         for (std::size_t i = 0; i < units_.size(); ++i) {
@@ -43,6 +48,11 @@ public:
 
     // Appends the lines for `valueText`; false when they end in failure.
     bool Run(std::string_view valueText, TOutput& out) {
+        if (strictErrors_ && !ReadNumber(valueText, inputs_.Format.SystemDecimalSeparator)) {
+            std::fprintf(strictErrors_, "tallyvane-cli: not a number: '%.*s'\n",
+                         static_cast<int>(valueText.size()), valueText.data());
+            return false;
+        }
         return pairTo_ ? RunPair(valueText, out) : RunAll(valueText, out);
     }
 
@@ -100,6 +110,7 @@ private:
     std::string pairTarget_;
     bool numberOnly_ = false;
     std::optional<char> grouping_; // between digit groups of the lines
+    std::FILE* strictErrors_ = nullptr;
 };
 
 // Streams standard input line by line in large blocks; constant memory apart
@@ -175,6 +186,9 @@ int RunCli(const TConvRegistry& registry, const TCliArguments& a, char localeDec
     format.SystemDecimalSeparator =
         a.SystemDecimalSeparator ? a.SystemDecimalSeparator : localeDecimal;
     TJob job(registry, format, a.NumberOnly);
+    if (a.Strict) {
+        job.Strict(streams.Err);
+    }
     if (units.size() == 2) {
         const ConvFamilyId from = registry.TypeInfo(units[0])->FamilyId;
         const ConvFamilyId to = registry.TypeInfo(units[1])->FamilyId;
