@@ -23,7 +23,7 @@
 
 namespace {
 
-int RunProgram(const tv::TCatalogue& catalogue, int& argc, char** argv) {
+int RunProgram(tv::TCatalogue& catalogue, int& argc, char** argv) {
     // The first argument as given: the application object removes the
     // options it knows (-style, -platform ...) from argv.
     const std::string firstArgument = argc > 1 ? argv[1] : "";
@@ -36,7 +36,7 @@ int RunProgram(const tv::TCatalogue& catalogue, int& argc, char** argv) {
         if (startup.StopAfterStartup) {
             return 0;
         }
-        tv::TForm1 form1(catalogue.Registry());
+        tv::TForm1 form1(catalogue);
         tv::TAboutBox1 aboutBox1(&form1);
         form1.AttachAboutBox(aboutBox1);
         form1.show();
@@ -52,7 +52,7 @@ int RunProgram(const tv::TCatalogue& catalogue, int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
-        const tv::TCatalogue catalogue;
+        tv::TCatalogue catalogue; // the further families come on request
         return RunProgram(catalogue, argc, argv);
     } catch (const std::exception& error) {
         // Before the application object exists there is no box to show.

@@ -12,12 +12,14 @@ const char* const kUsage =
     "       tallyvane-cli [OPTIONS] --stdin UNIT\n"
     "       tallyvane-cli [OPTIONS] --stdin FROM TO\n"
     "       tallyvane-cli --find TEXT\n"
-    "       tallyvane-cli --list | --help | --version\n"
+    "       tallyvane-cli --list [--all] | --help | --version\n"
     "\n"
     "Converts VALUE, an amount of UNIT (or FROM), into every unit of its family\n"
     "(or into TO) and prints one line per unit, exactly as the Tallyvane Pro\n"
-    "window lists them. Units are named by description or symbol (Miles or mi);\n"
-    "descriptions ignore letter case.\n"
+    "window lists them. Units are named by symbol, letter case first (mm, Mm,\n"
+    "km), or by name, ignoring letter case (Miles, mile, kilometre); --find shows\n"
+    "which unit a text names: the first it lists. Every family converts, the\n"
+    "further ones too (Speed, Pressure, Energy, ...).\n"
     "\n"
     "Options:\n"
     "  --format              write results with fixed decimals (\"Format result\")\n"
@@ -31,13 +33,17 @@ const char* const kUsage =
     "                        with UNIT, an empty line follows each block\n"
     "  --number-only         print each line's number only, without digit grouping\n"
     "                        and unit\n"
+    "  --strict              a value text that is not a number is an error (exit 1)\n"
+    "                        instead of the value 0\n"
     "  --find TEXT           list the units whose description or symbol TEXT\n"
     "                        finds, one per line with its family (exit 1: none)\n"
-    "  --list                list the families and their units\n"
+    "  --list                list the eight families of the window and their units\n"
+    "  --all                 with --list: every family, the further ones too\n"
     "  --                    end of options; what follows is VALUE and units\n"
     "\n"
     "Exit status: 0 success, 1 some value could not be converted\n"
-    "(\"Cannot parse value\"), 2 a bad command line or unknown unit, 3 a read or\n"
+    "(\"Cannot parse value\", or with --strict not a number), 2 a bad command line\n"
+    "or unknown unit, 3 a read or\n"
     "write error (full disk, closed or broken output, unreadable input), told on\n"
     "standard error.\n";
 
@@ -94,6 +100,9 @@ bool TakesValue(const std::string& name) {
 }
 
 std::string CheckPositional(const TCliArguments& a) {
+    if (a.ListAll && a.Command != TCommand::List) {
+        return "--all goes with --list";
+    }
     const std::size_t n = a.Positional.size();
     if (a.Command != TCommand::Convert) {
         return n == 0 ? "" : "unexpected argument \"" + a.Positional[0] + "\"";
@@ -147,8 +156,12 @@ TParseResult ParseArguments(const std::vector<std::string>& args) {
             a.NumberOnly = true;
         } else if (name == "--stdin") {
             a.ReadStdin = true;
+        } else if (name == "--strict") {
+            a.Strict = true;
         } else if (name == "--list") {
             a.Command = TCommand::List;
+        } else if (name == "--all") {
+            a.ListAll = true;
         } else if (name == "--help" || name == "-h") {
             a.Command = TCommand::Help;
         } else if (name == "--version") {

@@ -6,7 +6,7 @@
 //     tallyvane-cli [OPTIONS] --stdin UNIT      one value text per input line
 //     tallyvane-cli [OPTIONS] --stdin FROM TO
 //     tallyvane-cli --find TEXT                 the units that TEXT finds
-//     tallyvane-cli --list | --help | --version
+//     tallyvane-cli --list [--all] | --help | --version
 //
 // Options come first. "--" ends them; without it, an argument that starts with
 // a single "-" and is no option ("-5", "-1e3") is the first positional one.
@@ -29,6 +29,8 @@ struct TCliArguments {
     TResultFormat Format;
     char SystemDecimalSeparator = 0; // 0: take the locale's
     bool NumberOnly = false;         // --number-only: the numbers without grouping and unit
+    bool Strict = false;             // --strict: a value text that is no number is an error
+    bool ListAll = false;            // --list --all: the further families too
     std::string FindText;            // --find TEXT
     std::vector<std::string> Positional;
 };

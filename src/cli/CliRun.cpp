@@ -2,6 +2,7 @@
 
 #include "cli/CliStreams.h"
 #include "cli/UnitLookup.h"
+#include "results/NumberText.h"
 #include "results/ResultLines.h"
 #include "results/UnitOrder.h"
 
@@ -24,6 +25,10 @@ public:
         inputs_.Format = format;
     }
 
+    // --strict: a value text that is no number is told on `errors` and gives
+    // no lines, instead of counting as 0.
+    void Strict(std::FILE* errors) { strictErrors_ = errors; }
+
     void AllUnits(ConvTypeId unit) {
         units_ = SortedUnits(registry_, registry_.TypeInfo(unit)->FamilyId);
         for (std::size_t i = 0; i < units_.size(); ++i) {
@@ -41,6 +46,11 @@ public:
 
     // Appends the lines for `valueText`; false when they end in failure.
     bool Run(std::string_view valueText, TOutput& out) {
+        if (strictErrors_ && !ReadNumber(valueText, inputs_.Format.SystemDecimalSeparator)) {
+            std::fprintf(strictErrors_, "tallyvane-cli: not a number: '%.*s'\n",
+                         static_cast<int>(valueText.size()), valueText.data());
+            return false;
+        }
         return pairTo_ ? RunPair(valueText, out) : RunAll(valueText, out);
     }
 
@@ -89,6 +99,7 @@ private:
     ConvTypeId pairTo_ = 0;
     bool numberOnly_ = false;
     TResultList list_; // the lines of one value, for --number-only
+    std::FILE* strictErrors_ = nullptr;
 };
 
 // Streams standard input line by line in large blocks; constant memory apart
@@ -164,6 +175,9 @@ int RunCli(const TConvRegistry& registry, const TCliArguments& a, char localeDec
     format.SystemDecimalSeparator =
         a.SystemDecimalSeparator ? a.SystemDecimalSeparator : localeDecimal;
     TJob job(registry, format, a.NumberOnly);
+    if (a.Strict) {
+        job.Strict(streams.Err);
+    }
     if (units.size() == 2) {
         const ConvFamilyId from = registry.TypeInfo(units[0])->FamilyId;
         const ConvFamilyId to = registry.TypeInfo(units[1])->FamilyId;

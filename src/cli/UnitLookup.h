@@ -1,6 +1,6 @@
 #pragma once
-// Finding units by the names users type: descriptions, ignoring letter case,
-// and the symbols of UnitSymbols.h.
+// Finding units by the names users type: the catalogue's one lookup
+// (TUnitIndex::FindByName, UnitSearch.h), which --find lists first too.
 
 #include "catalogue/ConvRegistry.h"
 
@@ -11,8 +11,7 @@
 
 namespace tv::cli {
 
-// The unit whose description equals `name` ignoring case, searched in the
-// window's tab order; else the unit of the symbol `name` (TUnitIndex::FindByName).
+// The unit that `name` names: TUnitIndex::FindByName.
 std::optional<ConvTypeId> FindUnit(const TConvRegistry& registry, std::string_view name);
 
 // Up to `count` unit descriptions closest to `name` by edit distance (ignoring

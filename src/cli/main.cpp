@@ -25,8 +25,13 @@ char LocaleDecimalSeparator() {
     return separator;
 }
 
-void PrintList(const tv::TConvRegistry& registry, tv::cli::TOutput& out) {
+// The eight families of the window; with `all`, the further ones too.
+void PrintList(const tv::TCatalogue& catalogue, bool all, tv::cli::TOutput& out) {
+    const tv::TConvRegistry& registry = catalogue.Registry();
     for (const auto& family : tv::SortedFamilies(registry)) {
+        if (!all && catalogue.IsMoreFamily(family.FamilyId)) {
+            continue;
+        }
         out.Line(family.Description);
         for (const auto& unit : tv::SortedUnits(registry, family.FamilyId)) {
             out.Line("  " + unit.Description);
@@ -54,7 +59,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tallyvane-cli: %s\n", parsed.Error.c_str());
             return 2;
         }
-        const tv::TCatalogue catalogue;
+        // Every family: the command line converts the further ones too.
+        const tv::TCatalogue catalogue(true);
         switch (parsed.Arguments.Command) {
         case tv::cli::TCommand::Help:
             return Print([](tv::cli::TOutput& out) { out.Text() += tv::cli::kUsage; });
@@ -70,7 +76,9 @@ int main(int argc, char** argv) {
             return written != 0 ? written : status;
         }
         case tv::cli::TCommand::List:
-            return Print([&](tv::cli::TOutput& out) { PrintList(catalogue.Registry(), out); });
+            return Print([&](tv::cli::TOutput& out) {
+                PrintList(catalogue, parsed.Arguments.ListAll, out);
+            });
         case tv::cli::TCommand::Convert:
             break;
         }

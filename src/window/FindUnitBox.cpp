@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListView>
 #include <QStringListModel>
 #include <algorithm>
@@ -16,8 +17,7 @@ TFindUnitBox::TFindUnitBox(const TConvRegistry& registry, QWidget* parent)
     setPlaceholderText("Find unit (Ctrl+F)");
     setClearButtonEnabled(true);
     setAccessibleName("Find unit");
-    setAccessibleDescription("Type part of a unit's name or a symbol such as km or \xC2\xB0"
-                             "F; Enter chooses the first match");
+    setAccessibleDescription(description_);
     connect(this, &QLineEdit::textEdited, this, &TFindUnitBox::Refresh);
     // Where the focus came from, for Escape.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -64,8 +64,39 @@ void TFindUnitBox::HidePopup() {
     }
 }
 
+void TFindUnitBox::ShowNoMatch(bool show) {
+    if (!show) {
+        if (noMatch_ && noMatch_->isVisible()) {
+            noMatch_->hide();
+            setTextMargins(0, 0, 0, 0);
+            setAccessibleDescription(description_);
+        }
+        return;
+    }
+    if (!noMatch_) {
+        noMatch_ = new QLabel("No unit matches", this);
+        noMatch_->setObjectName("FindUnitNoMatch");
+        QPalette palette = noMatch_->palette();
+        palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
+        noMatch_->setPalette(palette);
+        noMatch_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    const int width = noMatch_->sizeHint().width() + 6;
+    // Left of the clear button, which stands at the right end.
+    const int right = width + height();
+    setTextMargins(0, 0, right, 0);
+    noMatch_->setGeometry(this->width() - right, 0, width, height());
+    noMatch_->show();
+    setAccessibleDescription("No unit matches the text");
+    selectAll();
+}
+
 void TFindUnitBox::Refresh(const QString& text) {
+    ShowNoMatch(false);
     if (!index_) {
+        if (prepare_) {
+            prepare_();
+        }
         index_.emplace(registry_);
     }
     matches_ = index_->Search(text.toStdString());
@@ -142,7 +173,11 @@ void TFindUnitBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         const QAbstractItemView* popup = completer_ ? completer_->popup() : nullptr;
         const bool shown = popup && popup->isVisible() && popup->currentIndex().isValid();
-        Choose(shown ? popup->currentIndex().row() : 0);
+        if (matches_.empty() && !text().trimmed().isEmpty()) {
+            ShowNoMatch(true);
+        } else {
+            Choose(shown ? popup->currentIndex().row() : 0);
+        }
         return;
     }
     QLineEdit::keyPressEvent(event);

@@ -3,6 +3,7 @@
 
 #include "window/Form1.h"
 
+#include "catalogue/Catalogue.h"
 #include "window/AboutB.h"
 #include "window/SystemSeparator.h"
 #include "window/UpDown.h"
@@ -18,7 +19,14 @@
 namespace tv {
 
 TForm1::TForm1(const TConvRegistry& registry, QWidget* parent)
-    : QMainWindow(parent), registry_(registry), systemDecimalSeparator_(SystemDecimalSeparator()) {
+    : TForm1(registry, nullptr, parent) {}
+
+TForm1::TForm1(TCatalogue& catalogue, QWidget* parent)
+    : TForm1(catalogue.Registry(), &catalogue, parent) {}
+
+TForm1::TForm1(const TConvRegistry& registry, TCatalogue* catalogue, QWidget* parent)
+    : QMainWindow(parent), registry_(registry), catalogue_(catalogue),
+      systemDecimalSeparator_(SystemDecimalSeparator()) {
     BuildLayout();
     ConnectEvents();
     RunHandler([this] { FormCreate(this); });

@@ -73,6 +73,7 @@ class QToolButton;
 namespace tv {
 
 class TAboutBox1;
+class TCatalogue;
 class TFindUnitBox;
 class TListBox;
 class TTabbedPage;
@@ -82,7 +83,11 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
+    // A window over a fixed registry: View > More Families stays disabled.
     explicit TForm1(const TConvRegistry& registry, QWidget* parent = nullptr);
+    // A window over the program's catalogue, whose further families it
+    // registers when More Families is turned on or Find unit is first used.
+    explicit TForm1(TCatalogue& catalogue, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The about box that Help > About shows; the program entry creates it
@@ -104,6 +109,9 @@ public:
     // Edit > Go to Results: the keyboard's way into the result list, which
     // the Tab key skips; Alt+R (the label ResultsLabel's shortcut) does the same.
     QAction* GoToResults1;
+    // View > More Families: the further families' tabs beside the eight.
+    QMenu* View1;
+    QAction* MoreFamilies1;
     QMenu* Help1;
     QAction* About1;
     QToolBar* ToolBar;
@@ -213,8 +221,13 @@ public:
     void ConvertFrom1Click(QObject* sender);
 
     // Switches to the family of `unit` (the tab by code, as the user would)
-    // and selects the unit, keeping the value box's text; recomputes.
+    // and selects the unit, keeping the value box's text; recomputes. A unit
+    // of a further family turns More Families on.
     void SelectUnit(ConvTypeId unit);
+
+    // View > More Families ticked or cleared: the tabs are filled again, the
+    // family and unit chosen kept where their tab stays.
+    void MoreFamilies1Click(QObject* sender);
 
     // Keyboard and assistive technology (Form1Access.cpp).
     //
@@ -244,6 +257,8 @@ protected:
     }
 
 private:
+    TForm1(const TConvRegistry& registry, TCatalogue* catalogue, QWidget* parent);
+
     void BuildLayout();
     void BuildPanel();
     void BuildBands();
@@ -258,6 +273,14 @@ private:
     void ConnectNotesEvents();
     void BuildFindAndCopy();
     void ConnectFindAndCopyEvents();
+    // Whether the family has a tab: the eight always, the further ones with
+    // More Families on.
+    bool ShowsFamily(ConvFamilyId family) const;
+    // Fills the family tabs, sorted, the first selected; raises no event.
+    void FillFamilyTabs();
+    // Ticks or clears More Families by code and fills the tabs again when
+    // they were filled.
+    void SetMoreFamilies(bool on);
     // The family tab and unit kept in the settings, selected once at the
     // first showing; missing or unknown ones leave the first tab's first unit.
     void RestoreFamilyAndUnit();
@@ -301,6 +324,12 @@ private:
     void ShowResultLines(int unitRow);
 
     const TConvRegistry& registry_;
+    // The catalogue behind registry_, for its further families; nullptr for
+    // a window over a fixed registry.
+    TCatalogue* catalogue_ = nullptr;
+    // "MoreFamilies" is written at close: it was in the file, or the user
+    // turned it on or off. A file that never had it stays without it.
+    bool moreFamiliesKept_ = false;
     TAboutBox1* aboutBox_ = nullptr;
     char systemDecimalSeparator_ = '.';
     // The entries of ConvTypes, top to bottom, set with them by

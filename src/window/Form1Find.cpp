@@ -1,11 +1,16 @@
-// TForm1: Find unit, and the family tab and unit kept between runs.
+// TForm1: Find unit, View > More Families, and the family tab and unit kept
+// between runs.
 //
 // The search field stands in the tool bar; Ctrl+F (Edit > Find unit) puts the
 // focus into it. Choosing a unit there switches to its family's tab and
 // selects it, keeping the value box's text, and gives the value box the
-// focus with its text selected, ready for a new number.
+// focus with its text selected, ready for a new number. The field finds the
+// units of the further families too (the catalogue registers them when the
+// field is first used); choosing one turns More Families on.
 
 #include "base/AsciiText.h"
+#include "catalogue/Catalogue.h"
+#include "results/UnitOrder.h"
 #include "window/FindUnitBox.h"
 #include "window/Form1.h"
 #include "window/ListBox.h"
@@ -30,6 +35,11 @@ void TForm1::BuildFindAndCopy() {
 
     ToolBar->addSeparator();
     FindUnitBox = new TFindUnitBox(registry_, ToolBar);
+    FindUnitBox->BeforeFirstSearch([this] {
+        if (catalogue_) {
+            catalogue_->AddMoreFamilies();
+        }
+    });
     FindUnitBox->setMinimumWidth(220);
     FindUnitBox->setMaximumWidth(320);
     FindUnitBox->setFont(font()); // its drop-down, built later, takes the same
@@ -80,10 +90,60 @@ void TForm1::FindUnit1Click(QObject*) {
     FindUnitBox->Enter();
 }
 
+bool TForm1::ShowsFamily(ConvFamilyId family) const {
+    return !catalogue_ || MoreFamilies1->isChecked() || !catalogue_->IsMoreFamily(family);
+}
+
+void TForm1::FillFamilyTabs() {
+    std::vector<std::pair<QString, int>> tabs;
+    for (const auto& family : SortedFamilies(registry_)) {
+        if (ShowsFamily(family.FamilyId)) {
+            tabs.emplace_back(QString::fromStdString(family.Description), family.FamilyId);
+        }
+    }
+    ConvFamilies->TabBar()->SetTabs(tabs, 0);
+}
+
+void TForm1::MoreFamilies1Click(QObject*) {
+    SetMoreFamilies(MoreFamilies1->isChecked());
+}
+
+void TForm1::SetMoreFamilies(bool on) {
+    if (!catalogue_) {
+        return;
+    }
+    moreFamiliesKept_ = true;
+    {
+        const QSignalBlocker quiet(MoreFamilies1);
+        MoreFamilies1->setChecked(on);
+    }
+    if (on) {
+        catalogue_->AddMoreFamilies();
+    }
+    // Before the first showing the tabs are still empty: FormShow fills them.
+    if (ConvFamilies->TabBar()->Count() == 0) {
+        return;
+    }
+    const int row = ConvTypes->SelectedRow();
+    const auto unit =
+        row < 0 ? ConvTypeId(0)
+                : static_cast<ConvTypeId>(ConvTypes->item(row)->data(Qt::UserRole).toUInt());
+    FillFamilyTabs();
+    ConvFamiliesChange(ConvFamilies);
+    // The unit chosen stays chosen while its tab is there.
+    const TConvTypeInfo* info = registry_.TypeInfo(unit);
+    if (info && ShowsFamily(info->FamilyId)) {
+        SelectUnit(unit);
+    }
+}
+
 void TForm1::SelectUnit(ConvTypeId unit) {
     const TConvTypeInfo* info = registry_.TypeInfo(unit);
     if (!info) {
         return;
+    }
+    if (!ShowsFamily(info->FamilyId)) {
+        SetMoreFamilies(true);
     }
     TMultiRowTabBar* tabs = ConvFamilies->TabBar();
     for (int tab = 0; tab < tabs->Count(); ++tab) {

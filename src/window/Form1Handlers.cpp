@@ -28,17 +28,14 @@ void TForm1::ConnectEvents() {
     Wire(ComboBox3, &QComboBox::activated, &TForm1::ComboBox3Change);
     Wire(Exit1, &QAction::triggered, &TForm1::Exit1Click);
     Wire(About1, &QAction::triggered, &TForm1::About1Click);
+    Wire(MoreFamilies1, &QAction::triggered, &TForm1::MoreFamilies1Click);
     ConnectNotesEvents();
     ConnectFindAndCopyEvents();
     ConnectAccessEvents();
 }
 
 void TForm1::FormShow(QObject*) {
-    std::vector<std::pair<QString, int>> tabs;
-    for (const auto& family : SortedFamilies(registry_)) {
-        tabs.emplace_back(QString::fromStdString(family.Description), family.FamilyId);
-    }
-    ConvFamilies->TabBar()->SetTabs(tabs, 0);
+    FillFamilyTabs();
     // Filling the tabs raises no change event: the unit list is filled here.
     ConvFamiliesChange(ConvFamilies);
     RestoreFamilyAndUnit();

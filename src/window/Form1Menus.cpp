@@ -80,6 +80,12 @@ void TForm1::BuildMenus() {
         item->setShortcutContext(Qt::WidgetShortcut);
     }
 
+    // Off by default: the window starts with the eight families.
+    View1 = AddMenu(MainMenu1, "View1", "&View");
+    MoreFamilies1 = AddItem(View1, "MoreFamilies1", "&More Families", kNoImage);
+    MoreFamilies1->setCheckable(true);
+    MoreFamilies1->setStatusTip("Speed, Pressure, Energy and further families beside the eight");
+
     Help1 = AddMenu(MainMenu1, "Help1", "&Help");
     About1 = AddItem(Help1, "About1", "&About", kNoImage, QKeySequence(Qt::Key_F1));
 }

@@ -1,7 +1,10 @@
 // TForm1: SettingsDir and the settings file tallyvane.ini, which keeps the
 // window's outer bounds (section "Form": Top, Left, Width, Height) and the
 // formatting options (section "Settings": UseFormat, cb1, cb2, cb3), then the
-// family tab and the unit last chosen, by description ("Family", "Unit").
+// family tab and the unit last chosen, by description ("Family", "Unit"), and
+// whether View > More Families is on ("MoreFamilies", 1 or 0; written only
+// once it has been turned on or off, so that a file that never had it keeps
+// the lines it had).
 //
 // Every value is read or written by itself, straight from or to the file, so
 // two running copies never hold it open: the copy closed last decides what the
@@ -134,6 +137,9 @@ void TForm1::ReadSettings() {
     // Chosen once the tabs are filled, at the first showing.
     restoredPlace_.emplace(platform::ReadProfileValue(file, "Settings", "Family", ""),
                            platform::ReadProfileValue(file, "Settings", "Unit", ""));
+    if (catalogue_ && !platform::ReadProfileValue(file, "Settings", "MoreFamilies", "").empty()) {
+        SetMoreFamilies(platform::ReadProfileBool(file, "Settings", "MoreFamilies", false));
+    }
 }
 
 void TForm1::PlaceOnScreen(std::int32_t left, std::int32_t top, std::int32_t width,
@@ -180,6 +186,9 @@ void TForm1::WriteSettings() {
     platform::WriteProfileValue(file, "Settings", "Unit",
                                 unit < 0 ? std::string()
                                          : ConvTypes->item(unit)->text().toStdString());
+    if (moreFamiliesKept_) {
+        WriteProfileInteger(file, "Settings", "MoreFamilies", MoreFamilies1->isChecked() ? 1 : 0);
+    }
 }
 
 void TForm1::ApplyOuterSize(int width, int height) {

@@ -1,16 +1,20 @@
 // The catalogue's factors against the definitions of the units, worked out
-// here in exact rational arithmetic: 1 ft = 12 in, 1 in = 0.0254 m, 1 acre =
-// 43560 ft², 1 US gallon = 231 in³, ... Each factor must be the double nearest
-// the exact value, so a mistyped literal in the catalogue fails here, where
-// nothing repeats it.
+// here in exact rational arithmetic from the definition column of the units'
+// rows: "12 * Inches", "Miles^2", "FluidGallons / 128", ... Each factor must be
+// the double nearest the exact value, so a mistyped literal fails here. The
+// rows are the only list of units: the registered catalogue is checked
+// against them, in order.
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/UnitRows.h"
 
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <iomanip>
-#include <set>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -43,7 +47,10 @@ struct TRational {
         const TWide g2 = Gcd(b.Num, a.Den);
         return Of(Multiply(a.Num / g1, b.Num / g2), Multiply(a.Den / g2, b.Den / g1));
     }
-    friend TRational operator/(TRational a, TRational b) { return a * TRational{b.Den, b.Num}; }
+    friend TRational operator/(TRational a, TRational b) {
+        EXPECT_NE(b.Num, TWide(0)) << "division by zero";
+        return a * TRational{b.Den, b.Num};
+    }
 
     static TWide Multiply(TWide a, TWide b) {
         TWide product = 0;
@@ -59,16 +66,16 @@ TRational operator""_r(unsigned long long n) {
 }
 
 // An exact decimal: Decimal("0.0254") == 254/10000.
-TRational Decimal(const char* text) {
+TRational Decimal(std::string_view text) {
     TWide num = 0;
     TWide den = 1;
     bool fraction = false;
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (*c == '.') {
+    for (const char c : text) {
+        if (c == '.') {
             fraction = true;
             continue;
         }
-        num = num * 10 + static_cast<TWide>(*c - '0');
+        num = num * 10 + static_cast<TWide>(c - '0');
         den = fraction ? den * 10 : den;
     }
     return TRational::Of(num, den);
@@ -95,6 +102,16 @@ int BitLength(TWide x) {
 // The double nearest x (halfway cases to the even significand), found with
 // integers only: x * 2^k lies in [2^52, 2^53), then one rounded division.
 double NearestDouble(TRational x) {
+    // Powers of two in the denominator only scale the result: taken out
+    // first, they leave room in 128 bits for tiny values (1.602176634e-19).
+    int twos = 0;
+    while (x.Den % 2 == 0 && x.Den > 1) {
+        x.Den /= 2;
+        ++twos;
+    }
+    if (twos > 0) {
+        return std::ldexp(NearestDouble(x), -twos);
+    }
     int k = 52 - (BitLength(x.Num) - BitLength(x.Den));
     for (;;) {
         const TWide p = k >= 0 ? x.Num << k : x.Num;
@@ -129,223 +146,182 @@ TEST(UnitRelations, NearestDoubleRoundsLikeTheHardware) {
     EXPECT_EQ(NearestDouble(Ten(22)), 1e22);
 }
 
-// The definitions. Base units: metre, square metre, cubic metre, gram, day;
-// and for bits and bytes, the factor is the units per bit.
-const TRational kInch = Decimal("0.0254"); // the international inch (1959)
-const TRational kFoot = 12_r * kInch;
-const TRational kYard = 3_r * kFoot;
-const TRational kMile = 5280_r * kFoot;
-const TRational kRod = Decimal("16.5") * kFoot;
-const TRational kPoint = Decimal("0.013837") * kInch; // the printer's point
-const TRational kAcre = 43560_r * Power(kFoot, 2);
-const TRational kUsGallon = 231_r * Power(kInch, 3);
-const TRational kUsFluidOunce = kUsGallon / 128_r;
-const TRational kDryGallon = Decimal("268.8025") * Power(kInch, 3); // 1/8 of 2150.42 in³
-const TRational kLiter = Ten(-3);
-const TRational kUkGallon = Decimal("4.54609") * kLiter;
-const TRational kPound = Decimal("453.59237"); // grams
-const TRational kYear = Decimal("365.25");     // days: the Julian year
-const TRational kByte = 8_r;                   // bits
+// Evaluates a definition: decimals, units' descriptions (their own
+// definitions, in their own family's base unit), "*", "/", "^" with a whole
+// exponent, and parentheses. Blanks are ignored. A fault fails the test.
+class TDefinitionReader {
+public:
+    explicit TDefinitionReader(std::string_view text, int depth = 0) : text_(text), depth_(depth) {}
 
-struct TRelation {
-    const char* Family;
-    const char* Description;
-    TRational Value;
-};
+    TRational Read() {
+        const TRational value = Product();
+        Blanks();
+        EXPECT_EQ(at_, text_.size()) << "unexpected text in \"" << text_ << '"';
+        return value;
+    }
 
-const TRelation kRelations[] = {
-    {"Distance", "Micromicrons", Ten(-12)},
-    {"Distance", "Angstroms", Ten(-10)},
-    {"Distance", "Millimicrons", Ten(-9)},
-    {"Distance", "Microns", Ten(-6)},
-    {"Distance", "Millimeters", Ten(-3)},
-    {"Distance", "Centimeters", Ten(-2)},
-    {"Distance", "Decimeters", Ten(-1)},
-    {"Distance", "Meters", 1_r},
-    {"Distance", "Decameters", Ten(1)},
-    {"Distance", "Hectometers", Ten(2)},
-    {"Distance", "Kilometers", Ten(3)},
-    {"Distance", "Megameters", Ten(6)},
-    {"Distance", "Gigameters", Ten(9)},
-    {"Distance", "Inches", kInch},
-    {"Distance", "Feet", kFoot},
-    {"Distance", "Yards", kYard},
-    {"Distance", "Miles", kMile},
-    {"Distance", "NauticalMiles", 1852_r},
-    {"Distance", "AstronomicalUnits", 149598_r * Ten(6)},
-    // light in a tropical year of 1900, 31556925.9747 s
-    {"Distance", "LightYears", 299792458_r * Decimal("31556925.9747")},
-    {"Distance", "Cubits", 18_r * kInch},
-    {"Distance", "Fathoms", 6_r * kFoot},
-    {"Distance", "Furlongs", 660_r * kFoot},
-    {"Distance", "Hands", 4_r * kInch},
-    {"Distance", "Paces", 30_r * kInch},
-    {"Distance", "Rods", kRod},
-    {"Distance", "Chains", 66_r * kFoot},
-    {"Distance", "Links", Decimal("0.66") * kFoot},
-    {"Distance", "Picas", 12_r * kPoint},
-    {"Distance", "Points", kPoint},
-    {"Area", "SquareMillimeters", Ten(-6)},
-    {"Area", "SquareCentimeters", Ten(-4)},
-    {"Area", "SquareDecimeters", Ten(-2)},
-    {"Area", "SquareMeters", 1_r},
-    {"Area", "SquareDecameters", Ten(2)},
-    {"Area", "SquareHectometers", Ten(4)},
-    {"Area", "SquareKilometers", Ten(6)},
-    {"Area", "SquareInches", Power(kInch, 2)},
-    {"Area", "SquareFeet", Power(kFoot, 2)},
-    {"Area", "SquareYards", Power(kYard, 2)},
-    {"Area", "SquareMiles", Power(kMile, 2)},
-    {"Area", "Acres", kAcre},
-    {"Area", "Centares", 1_r},
-    {"Area", "Ares", Ten(2)},
-    {"Area", "Hectares", Ten(4)},
-    {"Area", "SquareRods", Power(kRod, 2)},
-    {"Volume", "CubicMillimeters", Ten(-9)},
-    {"Volume", "CubicCentimeters", Ten(-6)},
-    {"Volume", "CubicDecimeters", Ten(-3)},
-    {"Volume", "CubicMeters", 1_r},
-    {"Volume", "CubicDecameters", Ten(3)},
-    {"Volume", "CubicHectometers", Ten(6)},
-    {"Volume", "CubicKilometers", Ten(9)},
-    {"Volume", "CubicInches", Power(kInch, 3)},
-    {"Volume", "CubicFeet", Power(kFoot, 3)},
-    {"Volume", "CubicYards", Power(kYard, 3)},
-    {"Volume", "CubicMiles", Power(kMile, 3)},
-    {"Volume", "MilliLiters", Ten(-3) * kLiter},
-    {"Volume", "CentiLiters", Ten(-2) * kLiter},
-    {"Volume", "DeciLiters", Ten(-1) * kLiter},
-    {"Volume", "Liters", kLiter},
-    {"Volume", "DecaLiters", Ten(1) * kLiter},
-    {"Volume", "HectoLiters", Ten(2) * kLiter},
-    {"Volume", "KiloLiters", Ten(3) * kLiter},
-    {"Volume", "AcreFeet", kAcre* kFoot},
-    {"Volume", "AcreInches", kAcre* kInch},
-    {"Volume", "Cords", 128_r * Power(kFoot, 3)},
-    {"Volume", "CordFeet", 16_r * Power(kFoot, 3)},
-    {"Volume", "Decisteres", Ten(-1)},
-    {"Volume", "Steres", 1_r},
-    {"Volume", "Decasteres", Ten(1)},
-    {"Volume", "FluidGallons", kUsGallon},
-    {"Volume", "FluidQuarts", kUsGallon / 4_r},
-    {"Volume", "FluidPints", kUsGallon / 8_r},
-    {"Volume", "FluidCups", kUsGallon / 16_r},
-    {"Volume", "FluidGills", kUsGallon / 32_r},
-    {"Volume", "FluidOunces", kUsFluidOunce},
-    {"Volume", "FluidTablespoons", kUsFluidOunce / 2_r},
-    {"Volume", "FluidTeaspoons", kUsFluidOunce / 6_r},
-    {"Volume", "DryGallons", kDryGallon},
-    {"Volume", "DryQuarts", kDryGallon / 4_r},
-    {"Volume", "DryPints", kDryGallon / 8_r},
-    {"Volume", "DryPecks", 2_r * kDryGallon},
-    {"Volume", "DryBuckets", 4_r * kDryGallon},
-    {"Volume", "DryBushels", 8_r * kDryGallon},
-    {"Volume", "UKGallons", kUkGallon},
-    {"Volume", "UKPottle", kUkGallon / 2_r},
-    {"Volume", "UKQuarts", kUkGallon / 4_r},
-    {"Volume", "UKPints", kUkGallon / 8_r},
-    {"Volume", "UKGill", kUkGallon / 32_r},
-    {"Volume", "UKOunces", kUkGallon / 160_r},
-    {"Volume", "UKPecks", 2_r * kUkGallon},
-    {"Volume", "UKBuckets", 4_r * kUkGallon},
-    {"Volume", "UKBushels", 8_r * kUkGallon},
-    {"Mass", "Nanograms", Ten(-9)},
-    {"Mass", "Micrograms", Ten(-6)},
-    {"Mass", "Milligrams", Ten(-3)},
-    {"Mass", "Centigrams", Ten(-2)},
-    {"Mass", "Decigrams", Ten(-1)},
-    {"Mass", "Grams", 1_r},
-    {"Mass", "Decagrams", Ten(1)},
-    {"Mass", "Hectograms", Ten(2)},
-    {"Mass", "Kilograms", Ten(3)},
-    {"Mass", "MetricTons", Ten(6)},
-    {"Mass", "Drams", kPound / 256_r},
-    {"Mass", "Grains", kPound / 7000_r},
-    {"Mass", "Tons", 2000_r * kPound},
-    {"Mass", "LongTons", 2240_r * kPound},
-    {"Mass", "Ounces", kPound / 16_r},
-    {"Mass", "Pounds", kPound},
-    {"Mass", "Stones", 14_r * kPound},
-    {"Temperature", "Celsius", 1_r},
-    {"Time", "MilliSeconds", 1_r / 86400000_r},
-    {"Time", "Seconds", 1_r / 86400_r},
-    {"Time", "Minutes", 1_r / 1440_r},
-    {"Time", "Hours", 1_r / 24_r},
-    {"Time", "Days", 1_r},
-    {"Time", "Weeks", 7_r},
-    {"Time", "Fortnights", 14_r},
-    {"Time", "Months", kYear / 12_r},
-    {"Time", "Years", kYear},
-    {"Time", "Decades", 10_r * kYear},
-    {"Time", "Centuries", 100_r * kYear},
-    {"Time", "Millennia", 1000_r * kYear},
-    {"Time", "DateTime", 1_r},
-    {"Bits and Bytes", "Bits", 1_r},
-    {"Bits and Bytes", "Bytes", 1_r / kByte},
-    {"Bits and Bytes", "KiloBits", 1_r / Power(1024_r, 1)},
-    {"Bits and Bytes", "KiloBytes", 1_r / (kByte * Power(1024_r, 1))},
-    {"Bits and Bytes", "MegaBits", 1_r / Power(1024_r, 2)},
-    {"Bits and Bytes", "MegaBytes", 1_r / (kByte * Power(1024_r, 2))},
-    {"Bits and Bytes", "GigaBits", 1_r / Power(1024_r, 3)},
-    {"Bits and Bytes", "GigaBytes", 1_r / (kByte * Power(1024_r, 3))},
-    {"Bits and Bytes", "TeraBits", 1_r / Power(1024_r, 4)},
-    {"Bits and Bytes", "TeraBytes", 1_r / (kByte * Power(1024_r, 4))},
-    {"Bits and Bytes", "PetaBits", 1_r / Power(1024_r, 5)},
-    {"Bits and Bytes", "PetaBytes", 1_r / (kByte * Power(1024_r, 5))},
-    {"Bits and Bytes", "ExaBits", 1_r / Power(1024_r, 6)},
-    {"Bits and Bytes", "ExaBytes", 1_r / (kByte * Power(1024_r, 6))},
-};
-
-// Factor units without a rational definition: the parsec involves pi (the
-// astronomical unit times 648000/pi), the currencies are fixed legal rates.
-const std::set<std::string> kNotRational = {"Parsecs"};
-constexpr const char* kRatesFamily = "Currency";
-
-const TConvTypeFactor* FactorUnit(const TConvRegistry& registry, std::string_view family,
-                                  std::string_view description) {
-    for (const ConvFamilyId familyId : registry.ListFamilies()) {
-        if (registry.FamilyDescription(familyId) != family) {
-            continue;
-        }
-        for (const ConvTypeId id : registry.ListTypes(familyId)) {
-            if (registry.TypeDescription(id) == description) {
-                return dynamic_cast<const TConvTypeFactor*>(registry.TypeInfo(id));
+private:
+    TRational Product() {
+        TRational value = Power();
+        for (;;) {
+            Blanks();
+            if (Take('*')) {
+                value = value * Power();
+            } else if (Take('/')) {
+                value = value / Power();
+            } else {
+                return value;
             }
         }
     }
-    return nullptr;
+
+    TRational Power() {
+        const TRational base = Primary();
+        Blanks();
+        if (!Take('^')) {
+            return base;
+        }
+        const bool negative = Take('-');
+        int exponent = 0;
+        while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) {
+            exponent = exponent * 10 + (text_[at_++] - '0');
+        }
+        const TRational raised = tv::Power(base, exponent);
+        return negative ? 1_r / raised : raised;
+    }
+
+    TRational Primary() {
+        Blanks();
+        if (Take('(')) {
+            const TRational value = Product();
+            Blanks();
+            EXPECT_TRUE(Take(')')) << "missing ) in \"" << text_ << '"';
+            return value;
+        }
+        const std::size_t start = at_;
+        if (at_ < text_.size() && std::isalpha(static_cast<unsigned char>(text_[at_]))) {
+            while (at_ < text_.size() && std::isalnum(static_cast<unsigned char>(text_[at_]))) {
+                ++at_;
+            }
+            return Unit(text_.substr(start, at_ - start));
+        }
+        while (at_ < text_.size() &&
+               (std::isdigit(static_cast<unsigned char>(text_[at_])) || text_[at_] == '.')) {
+            ++at_;
+        }
+        EXPECT_LT(start, at_) << "no number at " << start << " in \"" << text_ << '"';
+        return start < at_ ? Decimal(text_.substr(start, at_ - start)) : 1_r;
+    }
+
+    // A unit of any family, by description.
+    TRational Unit(std::string_view description) const {
+        EXPECT_LT(depth_, 8) << "definitions refer in a circle at " << description;
+        for (const TFamilyRows& family : CatalogueFamilies()) {
+            for (const TUnitRow& row : family.Units) {
+                if (row.Description == description && !row.Definition.empty() && depth_ < 8) {
+                    return TDefinitionReader(row.Definition, depth_ + 1).Read();
+                }
+            }
+        }
+        ADD_FAILURE() << "no unit with a definition named " << description;
+        return 1_r;
+    }
+
+    void Blanks() {
+        while (at_ < text_.size() && text_[at_] == ' ') {
+            ++at_;
+        }
+    }
+    bool Take(char c) {
+        if (at_ < text_.size() && text_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    int depth_;
+};
+
+TRational Define(std::string_view text) {
+    return TDefinitionReader(text).Read();
+}
+
+TEST(UnitRelations, DefinitionsReadAsExactValues) {
+    EXPECT_EQ(NearestDouble(Define("12 * 0.0254")), 0.3048);
+    EXPECT_EQ(NearestDouble(Define("Miles^2")), 2589988.110336);
+    EXPECT_EQ(NearestDouble(Define("10^-12")), 1e-12);
+    EXPECT_EQ(NearestDouble(Define("1 / (2 * 3)")), 1.0 / 6);
+    EXPECT_EQ(NearestDouble(Define("FluidGallons / 128")), 2.95735295625e-05);
+}
+
+// The factor a row's rule stores for a unit of exact size `size` base units.
+double ExpectedFactor(const TUnitRow& row, TRational size) {
+    const bool perUnit = row.Rule == TUnitRule::PerEuro || row.Rule == TUnitRule::PerBit;
+    return NearestDouble(perUnit ? 1_r / size : size);
 }
 
 TEST(UnitRelations, EveryFactorIsTheNearestDoubleOfItsDefinition) {
-    const TCatalogue catalogue;
+    const TCatalogue catalogue(true);
     const TConvRegistry& registry = catalogue.Registry();
-    for (const auto& relation : kRelations) {
-        SCOPED_TRACE(std::string(relation.Family) + " / " + relation.Description);
-        const TConvTypeFactor* unit = FactorUnit(registry, relation.Family, relation.Description);
-        ASSERT_NE(unit, nullptr);
-        const double expected = NearestDouble(relation.Value);
-        EXPECT_EQ(unit->Factor, expected)
-            << std::setprecision(17) << unit->Factor << " instead of " << expected;
-    }
-}
-
-TEST(UnitRelations, EveryFactorUnitHasARelationOrAReasonWhyNot) {
-    const TCatalogue catalogue;
-    const TConvRegistry& registry = catalogue.Registry();
-    std::set<std::string> related;
-    for (const auto& relation : kRelations) {
-        related.insert(std::string(relation.Family) + " / " + relation.Description);
-    }
-    for (const ConvFamilyId family : registry.ListFamilies()) {
-        const std::string familyText = registry.FamilyDescription(family);
-        for (const ConvTypeId id : registry.ListTypes(family)) {
-            const std::string unit = registry.TypeDescription(id);
-            if (dynamic_cast<const TConvTypeFactor*>(registry.TypeInfo(id)) == nullptr ||
-                familyText == kRatesFamily || kNotRational.contains(unit)) {
+    int checked = 0;
+    for (const TFamilyRows& family : CatalogueFamilies()) {
+        for (const TUnitRow& row : family.Units) {
+            SCOPED_TRACE(std::string(family.Description) + " / " + std::string(row.Description));
+            if (row.Rule == TUnitRule::Procs || row.Rule == TUnitRule::FixedRate) {
+                EXPECT_TRUE(row.Definition.empty()) << "procedures have no factor to check";
                 continue;
             }
-            EXPECT_TRUE(related.contains(familyText + " / " + unit)) << familyText << " / " << unit;
+            if (row.Definition.empty()) {
+                // The parsec and the radian involve pi: the source says so.
+                EXPECT_FALSE(row.Source.empty()) << "a factor without definition needs a source";
+                continue;
+            }
+            const double expected = ExpectedFactor(row, Define(row.Definition));
+            EXPECT_EQ(row.Factor, expected)
+                << std::setprecision(17) << row.Factor << " instead of " << expected;
+            ++checked;
         }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// The registry holds the rows' units, family by family in their order, with
+// the rows' factors, and nothing else.
+TEST(UnitRelations, TheRegistryHoldsTheRowsInOrder) {
+    for (const bool more : {false, true}) {
+        SCOPED_TRACE(more ? "with the further families" : "the eight");
+        const TCatalogue catalogue(more);
+        const TConvRegistry& registry = catalogue.Registry();
+        const auto families = registry.ListFamilies();
+        std::size_t index = 0;
+        for (const TFamilyRows& rows : CatalogueFamilies()) {
+            if (rows.Module == TFamilyModule::More && !more) {
+                continue;
+            }
+            ASSERT_LT(index, families.size());
+            const ConvFamilyId family = families[index++];
+            EXPECT_EQ(registry.FamilyDescription(family), rows.Description);
+            EXPECT_EQ(catalogue.IsMoreFamily(family), rows.Module == TFamilyModule::More);
+            const auto units = registry.ListTypes(family);
+            ASSERT_EQ(units.size(), rows.Units.size()) << rows.Description;
+            for (std::size_t i = 0; i < units.size(); ++i) {
+                const TUnitRow& row = rows.Units[i];
+                const TConvTypeInfo* unit = registry.TypeInfo(units[i]);
+                EXPECT_EQ(unit->DescriptionText, row.Description);
+                const auto* factorUnit = dynamic_cast<const TConvTypeFactor*>(unit);
+                const bool procs = row.Rule == TUnitRule::Procs || row.Rule == TUnitRule::FixedRate;
+                EXPECT_EQ(dynamic_cast<const TConvTypeProcs*>(unit) != nullptr, procs)
+                    << row.Description;
+                if (!procs) {
+                    ASSERT_NE(factorUnit, nullptr) << row.Description;
+                    EXPECT_EQ(factorUnit->Factor, row.Factor) << row.Description;
+                }
+            }
+        }
+        EXPECT_EQ(index, families.size());
     }
 }
 

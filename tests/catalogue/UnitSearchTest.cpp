@@ -3,7 +3,7 @@
 #include "catalogue/UnitSearch.h"
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/UnitSymbols.h"
+#include "catalogue/UnitRows.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -27,23 +27,37 @@ protected:
     TUnitIndex index{catalogue.Registry()};
 };
 
-TEST_F(UnitSearchTest, EverySymbolNamesExactlyOneUnitAndNoSymbolRepeats) {
-    const TConvRegistry& registry = catalogue.Registry();
+// Every symbol and name of every row, with all families registered: no
+// symbol is written twice, and each names its own unit, which Search lists
+// first (the CLI's test checks that --find and a conversion agree).
+TEST(UnitSearch, EverySymbolAndNameFindsItsOwnUnitFirst) {
+    const TCatalogue catalogue(true);
+    const TUnitIndex index(catalogue.Registry());
     std::set<std::string_view> seen;
-    for (const TUnitSymbol& symbol : UnitSymbols()) {
-        SCOPED_TRACE(std::string(symbol.Symbol) + " -> " + std::string(symbol.Unit));
-        EXPECT_TRUE(seen.insert(symbol.Symbol).second) << "the symbol repeats";
-        int units = 0;
-        for (const ConvFamilyId family : registry.ListFamilies()) {
-            for (const ConvTypeId unit : registry.ListTypes(family)) {
-                units += registry.TypeDescription(unit) == symbol.Unit ? 1 : 0;
+    for (const TFamilyRows& family : CatalogueFamilies()) {
+        for (const TUnitRow& row : family.Units) {
+            std::vector<std::string> texts;
+            ForEachListed(row.Symbols, [&](std::string_view symbol) {
+                EXPECT_TRUE(seen.insert(symbol).second) << "the symbol " << symbol << " repeats";
+                texts.emplace_back(symbol);
+            });
+            for (const std::string& name : UnitNames(row.Description, row.Names)) {
+                texts.push_back(name);
+            }
+            for (const std::string& text : texts) {
+                SCOPED_TRACE(text + " -> " + std::string(row.Description));
+                const auto matches = index.Search(text);
+                ASSERT_FALSE(matches.empty());
+                const auto unit = index.FindByName(text);
+                ASSERT_TRUE(unit.has_value());
+                EXPECT_EQ(matches[0].TypeId, *unit);
+                // A name may be shared (Seconds of time and of nothing else
+                // today): the unit found has that name, in some family.
+                if (matches[0].FamilyDescription == family.Description) {
+                    EXPECT_EQ(matches[0].Description, row.Description);
+                }
             }
         }
-        EXPECT_EQ(units, 1);
-        // And the symbol finds that unit first.
-        const auto matches = index.Search(symbol.Symbol);
-        ASSERT_FALSE(matches.empty());
-        EXPECT_EQ(matches[0].Description, symbol.Unit);
     }
 }
 
@@ -118,7 +132,29 @@ TEST_F(UnitSearchTest, NamesOnACommandLine) {
         {"KM", "Kilometers"},
         {"mm", "Millimeters"},
         {"Mm", "Megameters"},
-        {"MM", "Millimeters"},
+        {"MM", "Megameters"}, // Mm keeps the capital M in place, mm nothing
+        {"KG", "Kilograms"},
+        {"kB", "KiloBytes"},
+        {"KB", "KiloBytes"},
+        {"KiB", "KiloBytes"},
+        {"Mb", "MegaBits"},
+        {"mb", "MegaBits"}, // Mb keeps the b, MB nothing
+        {"MB", "MegaBytes"},
+        {"kilometre", "Kilometers"},
+        {"Kilometres", "Kilometers"},
+        {"metre", "Meters"},
+        {"metres", "Meters"},
+        {"litre", "Liters"},
+        {"millilitres", "MilliLiters"},
+        {"tonne", "MetricTons"},
+        {"tonnes", "MetricTons"},
+        {"foot", "Feet"},
+        {"feet", "Feet"},
+        {"inch", "Inches"},
+        {"inches", "Inches"},
+        {"square metre", "SquareMeters"},
+        {"century", "Centuries"},
+        {"celsius", "Celsius"},
         {"sq ft", "SquareFeet"},
         {"sqft", "SquareFeet"},
         {"mi", "Miles"},

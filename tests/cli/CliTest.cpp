@@ -1,6 +1,7 @@
 // tallyvane-cli as a user runs it: arguments, standard input, output and exit
 // status of the real program.
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
@@ -177,10 +178,14 @@ TEST(Cli, SymbolsFindAndNumberOnly) {
         {{"1", "sq ft", "square inches"}, "144 SquareInches\n", 0},
         {{"--find", "sq ft"}, "SquareFeet \xE2\x80\x94 Area\n", 0},
         {{"--find", "KiB"},
-         "KiloBytes \xE2\x80\x94 Bits and Bytes\n" // the symbol
-         "KiloBits \xE2\x80\x94 Bits and Bytes\n", // a symbol that starts so: Kibit
+         "KiloBytes \xE2\x80\x94 Bits and Bytes\n"     // the symbol
+         "KibibitsPerSecond \xE2\x80\x94 Data rate\n"  // symbols that start so:
+         "KibibytesPerSecond \xE2\x80\x94 Data rate\n" // Kibit/s, KiB/s, Kibit
+         "KiloBits \xE2\x80\x94 Bits and Bytes\n",
          0},
-        {{"--find=kelvin"}, "Kelvin \xE2\x80\x94 Temperature\n", 0},
+        {{"--find=kelvin"},
+         "Kelvin \xE2\x80\x94 Temperature\nDeltaKelvin \xE2\x80\x94 Temperature difference\n",
+         0},
         {{"--find", "no such unit"}, "", 1},
         {{"--find", ""}, "", 1},
         {{"--number-only", "--format", "--thousands", "space", "--decimal", ",", "--decimals", "2",
@@ -192,13 +197,63 @@ TEST(Cli, SymbolsFindAndNumberOnly) {
          "100.0\n212.0\n373.1\n671.7\n80.0\n", // 373.15 lies just below
          0},
         {{"--number-only", "1e400", "m"}, "Cannot parse value\n", 1},
+        // Letter case decides where it carries meaning, as --find does.
+        {{"1", "MM", "km"}, "1000 Kilometers\n", 0},
+        {{"1", "Mb", "kbit"}, "1024 KiloBits\n", 0},
+        {{"1", "MB", "kB"}, "1024 KiloBytes\n", 0},
+        {{"2", "kilometres", "metre"}, "2000 Meters\n", 0},
+        {{"1", "litre", "ml"}, "1000 MilliLiters\n", 0},
+        // The further families convert too.
+        {{"100", "km/h", "mph"}, "62.1371192237334 MilesPerHour\n", 0},
+        {{"1", "atm", "psi"}, "14.6959487755134 PoundsPerSquareInch\n", 0},
+        {{"1", "MiB/s", "Mbit/s"}, "8.388608 MegabitsPerSecond\n", 0},
+        {{"10",
+          "\xCE\x94\xC2\xB0"
+          "C",
+          "\xCE\x94\xC2\xB0"
+          "F"},
+         "18 DeltaFahrenheit\n",
+         0},
+        // Reciprocal fuel economy: 0 km/L has no finite consumption.
+        {{"5", "L/100 km", "km/L"}, "20 KilometersPerLiter\n", 0},
+        {{"0", "km/L", "L/100 km"}, "Cannot parse value\n", 1},
+        {{"0", "L/100 km", "mpg"}, "Cannot parse value\n", 1},
+        // --strict: a value text that is no number is an error, not 0.
+        {{"--strict", "12", "m", "km"}, "0.012 Kilometers\n", 0},
+        {{"--strict", "--system-decimal", ",", "1,5", "m", "m"}, "1,5 Meters\n", 0},
     };
     for (const auto& c : cases) {
         ExpectRun(c.Args, c.Out, c.Status);
     }
+    // --strict names the text on standard error; without it, 0.
+    struct TStrictCase {
+        std::vector<std::string> Args;
+        const char* Out;
+        const char* Err;
+    };
+    const TStrictCase strict[] = {
+        {{"--strict", "12abc", "km", "m"}, "", "tallyvane-cli: not a number: '12abc'\n"},
+        {{"--strict", "--", "", "km", "m"}, "", "tallyvane-cli: not a number: ''\n"},
+        {{"--strict", "--stdin", "km", "m"},
+         "1000 Meters\n2000 Meters\n",
+         "tallyvane-cli: not a number: 'x'\n"},
+        {{"12abc", "km", "m"}, "0 Meters\n", ""},
+    };
+    for (const auto& c : strict) {
+        SCOPED_TRACE(c.Args[1]);
+        const TRun run = RunCli(c.Args, "1\nx\n2\n");
+        EXPECT_EQ(run.Out, c.Out);
+        EXPECT_EQ(run.Err, c.Err);
+        EXPECT_EQ(run.Status, std::string(c.Err).empty() ? 0 : 1);
+    }
     // Each match on a line of its own, the best first.
     const TRun found = RunCli({"--find", "mi"});
     EXPECT_EQ(found.Out.rfind("Miles \xE2\x80\x94 Distance\n", 0), 0u) << found.Out;
+    const TRun mega = RunCli({"--find", "MM"});
+    EXPECT_EQ(
+        mega.Out.rfind("Megameters \xE2\x80\x94 Distance\nMillimeters \xE2\x80\x94 Distance\n", 0),
+        0u)
+        << mega.Out;
 }
 
 TEST(Cli, BadCommandLinesSayWhyOnOneLine) {
@@ -242,6 +297,7 @@ TEST(Cli, BadCommandLinesSayWhyOnOneLine) {
         {{"--list", "Meters"}, "tallyvane-cli: unexpected argument \"Meters\"\n"},
         {{"--find"}, "tallyvane-cli: --find needs a value\n"},
         {{"--find", "mi", "km"}, "tallyvane-cli: unexpected argument \"km\"\n"},
+        {{"--all", "1", "m"}, "tallyvane-cli: --all goes with --list\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Args.empty() ? "" : c.Args[0]);
@@ -327,27 +383,39 @@ TEST(Cli, ReadAndWriteErrorsExitWithStatusThree) {
     EXPECT_EQ(empty.Status, 0);
 }
 
-TEST(Cli, ListShowsEveryFamilyAndUnitInWindowOrder) {
-    const TRun run = RunCli({"--list"});
-    EXPECT_EQ(run.Status, 0);
-    int families = 0;
-    int units = 0;
-    std::string previousFamily;
-    for (std::size_t start = 0; start < run.Out.size();) {
-        const std::size_t end = run.Out.find('\n', start);
-        const std::string line = run.Out.substr(start, end - start);
-        if (line.rfind("  ", 0) == 0) {
-            ++units;
-        } else {
-            ++families;
-            EXPECT_LT(previousFamily, line);
-            previousFamily = line;
+// The family lines of a --list output, in order.
+std::vector<std::string> ListedFamilies(const std::string& out) {
+    std::vector<std::string> families;
+    for (std::size_t start = 0; start < out.size();) {
+        const std::size_t end = out.find('\n', start);
+        const std::string line = out.substr(start, end - start);
+        if (line.rfind("  ", 0) != 0) {
+            families.push_back(line);
         }
         start = end + 1;
     }
-    EXPECT_EQ(families, 8);
-    EXPECT_EQ(units, 162);
+    return families;
+}
+
+TEST(Cli, ListShowsTheWindowsFamiliesAndWithAllEveryFamily) {
+    const TRun run = RunCli({"--list"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(ListedFamilies(run.Out),
+              (std::vector<std::string>{"Area", "Bits and Bytes", "Currency", "Distance", "Mass",
+                                        "Temperature", "Time", "Volume"}));
     EXPECT_EQ(run.Out.rfind("Area\n  Acres\n  Ares\n", 0), 0u);
+
+    const TRun all = RunCli({"--list", "--all"});
+    EXPECT_EQ(all.Status, 0);
+    const auto families = ListedFamilies(all.Out);
+    EXPECT_TRUE(std::is_sorted(families.begin(), families.end()));
+    for (const char* family : {"Speed", "Pressure", "Energy", "Power", "Angle", "Force",
+                               "Frequency", "Acceleration", "Density", "Volume flow", "Torque",
+                               "Fuel economy", "Temperature difference", "Data rate"}) {
+        EXPECT_NE(std::find(families.begin(), families.end(), family), families.end()) << family;
+    }
+    // The eight families' lines stand in it unchanged.
+    EXPECT_NE(all.Out.find(run.Out.substr(run.Out.find("Volume\n"))), std::string::npos);
 }
 
 TEST(Cli, StdinGivesOneBlockPerValueAndFailsOnlyTheBadOnes) {

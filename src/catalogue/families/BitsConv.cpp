@@ -1,5 +1,7 @@
 #include "catalogue/families/BitsConv.h"
 
+#include "catalogue/UnitRows.h"
+
 namespace tv::BitsConv {
 
 namespace {
@@ -20,21 +22,6 @@ public:
     std::int8_t RoundDigits;
 };
 
-struct TBitsRow {
-    const char* Description;
-    double Factor; // units per bit
-};
-
-constexpr TBitsRow kBitsUnits[] = {
-    {"Bytes", 0.125},      {"Bits", 1},
-    {"KiloBits", 0x1p-10}, {"KiloBytes", 0x1p-13},
-    {"MegaBits", 0x1p-20}, {"MegaBytes", 0x1p-23},
-    {"GigaBits", 0x1p-30}, {"GigaBytes", 0x1p-33},
-    {"TeraBits", 0x1p-40}, {"TeraBytes", 0x1p-43},
-    {"PetaBits", 0x1p-50}, {"PetaBytes", 0x1p-53},
-    {"ExaBits", 0x1p-60},  {"ExaBytes", 0x1p-63},
-};
-
 } // namespace
 
 ConvTypeId AddBitsType(TConvRegistry& registry, ConvFamilyId family, const std::string& description,
@@ -44,9 +31,10 @@ ConvTypeId AddBitsType(TConvRegistry& registry, ConvFamilyId family, const std::
 }
 
 ConvFamilyId Initialize(TConvRegistry& registry) {
-    const ConvFamilyId family = registry.AddFamily("Bits and Bytes");
-    for (const auto& row : kBitsUnits) {
-        AddBitsType(registry, family, row.Description, 0, row.Factor);
+    const TFamilyRows* rows = FindFamilyRows("Bits and Bytes");
+    const ConvFamilyId family = registry.AddFamily(std::string(rows->Description));
+    for (const TUnitRow& row : rows->Units) {
+        AddBitsType(registry, family, std::string(row.Description), row.RoundDigits, row.Factor);
     }
     return family;
 }

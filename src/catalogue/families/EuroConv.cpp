@@ -2,9 +2,11 @@
 
 #include "base/Numbers.h"
 #include "catalogue/Errors.h"
+#include "catalogue/UnitRows.h"
 
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 static_assert(LDBL_MANT_DIG == 64, "currency rounding needs 80-bit extended long double");
 
@@ -28,52 +30,35 @@ public:
     std::int8_t RoundDigits;
 };
 
-struct TEuroRow {
-    const char* Description;
-    double Factor; // units per euro
-    std::int8_t RoundDigits;
-};
-
-// The irrevocable rates of the former national currencies to the euro, as
-// fixed when each adopted it (1 January 1999; Greece 1 January 2001).
-constexpr TEuroRow kEuroCurrencies[] = {
-    {"EUEuro", 1, -2},
-    {"BelgianFrancs", 40.3399, 0},
-    {"GermanMarks", 1.95583, -2},
-    {"GreekDrachmas", 340.75, 0},
-    {"SpanishPesetas", 166.386, 0},
-    {"FrenchFrancs", 6.55957, -2},
-    {"IrishPounds", 0.787564, -2},
-    {"ItalianLire", 1936.27, 0},
-    {"LuxembourgFrancs", 40.3399, -2},
-    {"DutchGuilders", 2.20371, -2},
-    {"AustrianSchillings", 13.7603, -2},
-    {"PortugueseEscudos", 200.482, -2},
-    {"FinnishMarks", 5.94573, 0},
-};
-
-struct TFixedRateRow {
-    const char* Description;
-    double Rate; // euros per unit
-    std::int8_t RoundDigits;
-};
-
-// Rates the program holds fixed for currencies outside the euro; they follow
-// no market.
-constexpr TFixedRateRow kFixedRates[] = {
-    {"USDollars", 0.885541, -2},
-    {"BritishPounds", 1.141465, -2},
-    {"JapaneseYens", 0.008015, -2},
-};
-
-template <int Row>
-double FixedRateToBase(double value) {
-    return value * kFixedRates[Row].Rate;
+// The currency's rows (UnitRows.cpp), and among them the fixed-rate ones, in
+// order.
+const TFamilyRows& CurrencyRows() {
+    static const TFamilyRows* rows = FindFamilyRows("Currency");
+    return *rows;
 }
 
-template <int Row>
+const TUnitRow& FixedRate(int index) {
+    static const std::vector<const TUnitRow*> rows = [] {
+        std::vector<const TUnitRow*> fixed;
+        for (const TUnitRow& row : CurrencyRows().Units) {
+            if (row.Rule == TUnitRule::FixedRate) {
+                fixed.push_back(&row);
+            }
+        }
+        return fixed;
+    }();
+    return *rows.at(static_cast<std::size_t>(index));
+}
+
+// One unit is Factor euros.
+template <int Index>
+double FixedRateToBase(double value) {
+    return value * FixedRate(Index).Factor;
+}
+
+template <int Index>
 double FixedRateFromBase(double value) {
-    return RoundToDigits(value / kFixedRates[Row].Rate, kFixedRates[Row].RoundDigits);
+    return RoundToDigits(value / FixedRate(Index).Factor, FixedRate(Index).RoundDigits);
 }
 
 constexpr TConversionProc kFixedRateProcs[][2] = {
@@ -110,13 +95,21 @@ ConvTypeId AddEuroType(TConvRegistry& registry, ConvFamilyId family, const std::
 }
 
 ConvFamilyId Initialize(TConvRegistry& registry) {
-    const ConvFamilyId family = registry.AddFamily("Currency");
-    for (const auto& row : kEuroCurrencies) {
-        AddEuroType(registry, family, row.Description, row.RoundDigits, row.Factor);
-    }
-    for (std::size_t i = 0; i < std::size(kFixedRates); ++i) {
-        registry.AddProcType(family, kFixedRates[i].Description, kFixedRateProcs[i][0],
-                             kFixedRateProcs[i][1]);
+    const TFamilyRows& rows = CurrencyRows();
+    const ConvFamilyId family = registry.AddFamily(std::string(rows.Description));
+    std::size_t fixed = 0;
+    for (const TUnitRow& row : rows.Units) {
+        const std::string description(row.Description);
+        if (row.Rule == TUnitRule::FixedRate) {
+            if (fixed >= std::size(kFixedRateProcs)) {
+                throw EConversionError("No procedures for the fixed rate of " + description);
+            }
+            registry.AddProcType(family, description, kFixedRateProcs[fixed][0],
+                                 kFixedRateProcs[fixed][1]);
+            ++fixed;
+        } else {
+            AddEuroType(registry, family, description, row.RoundDigits, row.Factor);
+        }
     }
     return family;
 }
