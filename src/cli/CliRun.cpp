@@ -102,23 +102,40 @@ private:
     std::FILE* strictErrors_ = nullptr;
 };
 
-// Streams standard input line by line in large blocks; constant memory apart
-// from one line that spans blocks.
+// Whether a line of `length` bytes ending in `last` is short enough to be
+// read as a value text: a CR at its end is no part of the value.
+bool Fits(std::size_t length, char last) {
+    return length <= kMaxStdinLineBytes || (length == kMaxStdinLineBytes + 1 && last == '\r');
+}
+
+// Streams standard input line by line in large blocks, in constant memory:
+// one block, and at most kMaxStdinLineBytes of a line that spans blocks. A
+// longer line is read through to its end without being kept and gives
+// "Cannot parse value", as no value text is that long.
 bool RunStdin(TJob& job, bool blankAfterBlock, const TCliStreams& streams, TIoStatus& io) {
     TOutput out(streams.Out, io);
     bool ok = true;
-    auto process = [&](std::string_view line) {
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        ok = job.Run(line, out) && ok;
+    auto finish = [&] {
         if (blankAfterBlock) {
             out.Text() += '\n';
         }
         out.FlushIfFull();
     };
+    auto process = [&](std::string_view line) {
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        ok = job.Run(line, out) && ok;
+        finish();
+    };
+    auto refuse = [&] {
+        out.Line(kCannotParseValue);
+        ok = false;
+        finish();
+    };
     std::vector<char> block(1 << 20);
     std::string carry;
+    bool overlong = false; // the line read so far is longer than the bound
     std::size_t n;
     while ((n = ReadBlock(streams.In, block.data(), block.size(), io)) > 0) {
         const char* start = block.data();
@@ -126,18 +143,34 @@ bool RunStdin(TJob& job, bool blankAfterBlock, const TCliStreams& streams, TIoSt
         while (const void* found =
                    std::memchr(start, '\n', static_cast<std::size_t>(end - start))) {
             const auto* newline = static_cast<const char*>(found);
-            if (carry.empty()) {
-                process({start, static_cast<std::size_t>(newline - start)});
+            const auto length = static_cast<std::size_t>(newline - start);
+            const char last = length > 0 ? newline[-1] : carry.empty() ? '\0' : carry.back();
+            if (overlong || !Fits(carry.size() + length, last)) {
+                refuse();
+            } else if (carry.empty()) {
+                process({start, length});
             } else {
                 carry.append(start, newline);
                 process(carry);
-                carry.clear();
             }
+            carry.clear();
+            overlong = false;
             start = newline + 1;
         }
-        carry.append(start, end);
+        const auto rest = static_cast<std::size_t>(end - start);
+        if (overlong || carry.size() + rest > kMaxStdinLineBytes + 1) {
+            overlong = true;
+            std::string().swap(carry); // its memory goes too
+        } else {
+            carry.append(start, end);
+        }
     }
-    if (!carry.empty() && !io.Failed()) {
+    if (io.Failed()) {
+        return ok;
+    }
+    if (overlong || (!carry.empty() && !Fits(carry.size(), carry.back()))) {
+        refuse();
+    } else if (!carry.empty()) {
         process(carry);
     }
     return ok;

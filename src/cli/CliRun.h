@@ -4,6 +4,7 @@
 #include "catalogue/ConvRegistry.h"
 #include "cli/CliArguments.h"
 
+#include <cstddef>
 #include <cstdio>
 
 namespace tv::cli {
@@ -13,6 +14,11 @@ struct TCliStreams {
     std::FILE* Out;
     std::FILE* Err;
 };
+
+// The longest line --stdin reads as a value text, without its line break:
+// 1 MiB. A longer line is read through without being kept and gives
+// "Cannot parse value", so memory stays flat whatever the input.
+inline constexpr std::size_t kMaxStdinLineBytes = std::size_t{1} << 20;
 
 // Returns the exit status: 0, 1 when any list ended in "Cannot parse value",
 // 2 for an unknown unit or units of two families, kIoErrorStatus (3) when a

@@ -12,6 +12,7 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 
 namespace {
@@ -84,6 +85,10 @@ int main(int argc, char** argv) {
         }
         return tv::cli::RunCli(catalogue.Registry(), parsed.Arguments, LocaleDecimalSeparator(),
                                {stdin, stdout, stderr});
+    } catch (const std::bad_alloc&) {
+        // Not the command line's fault: the status of a failed read or write.
+        std::fputs("tallyvane-cli: out of memory\n", stderr);
+        return tv::cli::kIoErrorStatus;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tallyvane-cli: %s\n", error.what());
         return 2;

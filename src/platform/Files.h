@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tv::platform {
@@ -68,6 +69,12 @@ struct TFolderEntry {
 // the order the system gives. nullopt when the folder cannot be listed (it
 // does not exist, is not a folder, or may not be read).
 std::optional<std::vector<TFolderEntry>> ListFolder(const std::string& folder);
+
+// False when `name` (a file name or a path) holds a byte that no file name
+// can hold on this system: NUL everywhere; on Windows also the control
+// characters 1 to 31 and < > " | ? *. The system would cut such a name at
+// the NUL or refuse it; the program never passes it on.
+bool CanNameFile(std::string_view name);
 
 // The short (8.3) form of an existing path; the empty text when the path does
 // not exist. Linux has no short names: an existing path is its own short form.

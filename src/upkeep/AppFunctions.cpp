@@ -1,7 +1,9 @@
 #include "upkeep/AppFunctions.h"
 
 #include "base/AsciiText.h"
+#include "base/Paths.h"
 #include "platform/Dialogs.h"
+#include "platform/OpenFolder.h"
 #include "platform/PlatformErrors.h"
 #include "platform/Registry.h"
 
@@ -12,14 +14,63 @@ namespace {
 constexpr std::string_view kShellFoldersKey =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
-// Deletes one file, asking Retry / Ignore for as long as it resists.
-void DeleteFileAsking(const std::string& path) {
-    while (!platform::RemoveFile(path)) {
+// Deletes one file of `folder`, asking Retry / Ignore for as long as it
+// resists; `path` names it in the question.
+void DeleteFileAsking(const platform::TOpenFolder& folder, const std::string& name,
+                      const std::string& path) {
+    while (!folder.RemoveFile(name)) {
+        if (folder.Kind(name) == platform::TPathKind::Missing) {
+            return; // gone meanwhile
+        }
         if (platform::Dialogs().RetryIgnore("Cannot delete " + path) ==
             platform::TRetryIgnore::Ignore) {
             return;
         }
     }
+}
+
+[[noreturn]] void ThrowCannotRemove(const std::string& path) {
+    const int error = platform::LastErrorCode();
+    throw platform::EInOutError(
+        "Cannot remove folder \"" + path + "\". " + platform::SystemErrorText(error), error);
+}
+
+// Deletes the folder `name` of `parent` with everything in it; `path` names
+// it in messages. Everything is done inside folders held open, never through
+// a link: a link found in the name's place, or put there meanwhile, is
+// removed or makes the removal fail, and what it points at stays.
+void DeleteTreeIn(const platform::TOpenFolder& parent, const std::string& name,
+                  const std::string& path) {
+    if (parent.Kind(name) == platform::TPathKind::Link) {
+        if (!parent.RemoveFile(name)) {
+            ThrowCannotRemove(path);
+        }
+        return;
+    }
+    if (const platform::TOpenFolder folder = parent.Child(name); folder.IsOpen()) {
+        for (const platform::TFolderEntry& entry :
+             folder.List().value_or(std::vector<platform::TFolderEntry>{})) {
+            const std::string entryPath = path + platform::PathSeparator() + entry.Name;
+            if (entry.IsFolder) {
+                DeleteTreeIn(folder, entry.Name, entryPath);
+            } else {
+                DeleteFileAsking(folder, entry.Name, entryPath);
+            }
+        }
+    }
+    if (!parent.RemoveFolder(name)) {
+        ThrowCannotRemove(path);
+    }
+}
+
+// The folder that holds the last step of `path`: "C:\a\b" -> "C:\a", "/b"
+// -> "/", "b" -> "".
+std::string ParentPath(const std::string& path) {
+    const std::string_view folder = FolderPart(path);
+    if (folder.size() <= 1 || folder[folder.size() - 2] == ':') {
+        return std::string(folder); // the root keeps its separator
+    }
+    return std::string(folder.substr(0, folder.size() - 1));
 }
 
 } // namespace
@@ -30,31 +81,8 @@ void ShellOpen(platform::TWindowHandle owner, const std::string& target,
 }
 
 void DeleteTree(const std::string& folder) {
-    if (platform::PathKind(folder) == platform::TPathKind::Link) {
-        // Never entered: the link goes, what it points at stays.
-        if (!platform::RemoveFile(folder)) {
-            const int error = platform::LastErrorCode();
-            throw platform::EInOutError("Cannot remove folder \"" + folder + "\". " +
-                                            platform::SystemErrorText(error),
-                                        error);
-        }
-        return;
-    }
-    const auto entries = platform::ListFolder(folder);
-    for (const platform::TFolderEntry& entry :
-         entries.value_or(std::vector<platform::TFolderEntry>{})) {
-        const std::string path = folder + platform::PathSeparator() + entry.Name;
-        if (entry.IsFolder) {
-            DeleteTree(path);
-        } else {
-            DeleteFileAsking(path);
-        }
-    }
-    if (!platform::RemoveFolder(folder)) {
-        const int error = platform::LastErrorCode();
-        throw platform::EInOutError(
-            "Cannot remove folder \"" + folder + "\". " + platform::SystemErrorText(error), error);
-    }
+    const std::string name(FileNamePart(folder));
+    DeleteTreeIn(platform::TOpenFolder::Open(ParentPath(folder)), name, folder);
 }
 
 bool IsDirEmpty(const std::string& folder) {

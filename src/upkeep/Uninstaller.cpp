@@ -5,6 +5,7 @@
 #include "base/Paths.h"
 #include "base/Version.h"
 #include "platform/Dialogs.h"
+#include "platform/OpenFolder.h"
 #include "platform/PlatformErrors.h"
 #include "platform/Registry.h"
 #include "upkeep/AppFunctions.h"
@@ -12,6 +13,7 @@
 #include "upkeep/RegistryReset.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tv {
 
@@ -81,59 +83,137 @@ bool IsFolderEntry(const std::string& entry) {
     return EndsWithText(Separator(), entry);
 }
 
-// Whether `entry` leads to a place inside `folder`: it stays inside by its
-// text (IsInstallEntryInside), and no step of it but the last is a link, so
-// that nothing is ever reached through a link. A link at the last step is
-// the entry itself, removed as a link.
-bool IsEntryReachable(const std::string& folder, std::string_view entry) {
-    if (!IsInstallEntryInside(entry)) {
-        return false;
-    }
+// The steps of an install-list entry; "\\" and "/" both separate them on
+// Windows, "/" alone on Linux, and empty steps count for nothing.
+std::vector<std::string> EntrySteps(std::string_view entry) {
     const char separators[] = {platform::PathSeparator(), '/', '\0'};
-    for (auto step = entry.find_first_of(separators); step != std::string_view::npos;
-         step = entry.find_first_of(separators, step + 1)) {
-        if (platform::PathKind(folder + std::string(entry.substr(0, step))) ==
-            platform::TPathKind::Link) {
-            return false;
+    std::vector<std::string> steps;
+    std::size_t start = 0;
+    while (start <= entry.size()) {
+        const std::size_t end = std::min(entry.find_first_of(separators, start), entry.size());
+        if (end > start) {
+            steps.emplace_back(entry.substr(start, end - start));
         }
+        start = end + 1;
     }
-    return true;
+    return steps;
 }
 
-// Deletes the listed files and empty folders; returns the entries that could
-// not be removed, sorted ignoring letter case. A listed link is removed as a
-// link and never scheduled, as a deletion at the next start would follow it.
-std::vector<std::string> RemoveListedEntries(const std::vector<std::string>& entries,
-                                             const std::string& folder,
-                                             const std::string& executableName) {
-    std::vector<std::string> leftovers;
-    for (const std::string& entry : entries) {
-        if (IsFolderEntry(entry) || !IsEntryReachable(folder, entry) ||
-            SameText(entry, executableName)) {
-            continue;
+// What removing the entries left behind.
+struct TLeftovers {
+    std::vector<std::string> Scheduled; // could not be removed: retried at the next start
+    std::vector<std::string> Unusable;  // no file can have the name: never touched
+};
+
+// Removes the last step of `entry` inside `folder` (held open): every step
+// before it is entered only when it is a folder of its own at that moment,
+// so that no step through a link, nor a link swapped in meanwhile, ever
+// leads outside. A link at the last step is removed as a link. Returns false
+// for a leftover: a file that could not be removed, or a folder entry that
+// is not an empty folder removed (a missing one included, as the system
+// start deletes what is missing silently); a folder with entries is left as
+// it is and no leftover.
+bool RemoveEntry(const platform::TOpenFolder& folder, std::string_view entry, bool isFolder) {
+    const std::vector<std::string> steps = EntrySteps(entry);
+    if (steps.empty()) {
+        return true;
+    }
+    platform::TOpenFolder held; // the subfolder entered last
+    const platform::TOpenFolder* parent = &folder;
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+        if (parent->Kind(steps[i]) == platform::TPathKind::Link) {
+            return true; // never through a link
         }
-        const platform::TPathKind kind = platform::PathKind(folder + entry);
-        if (kind == platform::TPathKind::Link) {
-            platform::RemoveFile(folder + entry);
-        } else if (kind == platform::TPathKind::File && !platform::RemoveFile(folder + entry)) {
-            leftovers.push_back(entry);
+        platform::TOpenFolder next = parent->Child(steps[i]);
+        if (!next.IsOpen()) {
+            // A link put there meanwhile is no leftover: scheduling it would
+            // have the next start follow it.
+            return !isFolder || parent->Kind(steps[i]) != platform::TPathKind::Missing;
+        }
+        held = std::move(next);
+        parent = &held;
+    }
+    const std::string& name = steps.back();
+    const platform::TPathKind kind = parent->Kind(name);
+    if (kind == platform::TPathKind::Link) {
+        parent->RemoveFile(name); // the link only, never scheduled
+        return true;
+    }
+    if (!isFolder) {
+        return kind != platform::TPathKind::File || parent->RemoveFile(name) ||
+               parent->Kind(name) != platform::TPathKind::File;
+    }
+    // A folder that cannot be listed counts as empty, as IsDirEmpty has it.
+    const auto inside = parent->Child(name).List();
+    return (inside && !inside->empty()) || parent->RemoveFolder(name) ||
+           parent->Kind(name) == platform::TPathKind::Link;
+}
+
+// Deletes the listed files and empty folders, files first, folders last to
+// first; returns the entries that could not be removed, sorted ignoring
+// letter case. A listed link is removed as a link and never scheduled, as a
+// deletion at the next start would follow it. An entry that leaves the
+// program's folder by its text, or that names no possible file (a NUL byte),
+// is never touched; the second kind is reported.
+TLeftovers RemoveListedEntries(const std::vector<std::string>& entries, const std::string& folder,
+                               const std::string& executableName) {
+    TLeftovers leftovers;
+    const platform::TOpenFolder root = platform::TOpenFolder::Open(folder);
+    const auto remove = [&](const std::string& entry, bool isFolder) {
+        const std::string_view name = isFolder ? std::string_view(entry).substr(0, entry.size() - 1)
+                                               : std::string_view(entry);
+        if (!IsInstallEntryInside(name) || (!isFolder && SameText(entry, executableName))) {
+            return;
+        }
+        if (!platform::CanNameFile(entry)) {
+            leftovers.Unusable.push_back(entry);
+        } else if (!RemoveEntry(root, name, isFolder)) {
+            leftovers.Scheduled.push_back(entry);
+        }
+    };
+    for (const std::string& entry : entries) {
+        if (!IsFolderEntry(entry)) {
+            remove(entry, false);
         }
     }
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (!IsFolderEntry(*it) || !IsEntryReachable(folder, StripTrailingSlash(*it))) {
-            continue;
-        }
-        const std::string path = folder + StripTrailingSlash(*it);
-        if (platform::PathKind(path) == platform::TPathKind::Link) {
-            platform::RemoveFile(path);
-        } else if (IsDirEmpty(path) && !platform::RemoveFolder(path)) {
-            leftovers.push_back(*it);
+        if (IsFolderEntry(*it)) {
+            remove(*it, true);
         }
     }
     std::stable_sort(
-        leftovers.begin(), leftovers.end(),
+        leftovers.Scheduled.begin(), leftovers.Scheduled.end(),
         [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
     return leftovers;
+}
+
+// An entry as the closing box shows it: a NUL as "\0", other control
+// characters as "\x" and two hex digits.
+std::string Shown(std::string_view entry) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : entry) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0) {
+            shown += "\\0";
+        } else if (byte < 0x20) {
+            shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+std::string CompletionText(const std::vector<std::string>& unusable) {
+    std::string text = "Uninstall complete.";
+    if (!unusable.empty()) {
+        text += "\r\n\r\nLeft alone, as no file can have these names:";
+        for (const std::string& entry : unusable) {
+            text += "\r\n" + Shown(entry);
+        }
+    }
+    return text;
 }
 
 void ScheduleDeletions(const std::string& executable, const std::string& folder,
@@ -213,11 +293,11 @@ void RunUninstall(const TInstallation& installation) {
         ShellOpen(nullptr, folder);
         return;
     }
-    const auto leftovers = RemoveListedEntries(
+    const TLeftovers leftovers = RemoveListedEntries(
         SplitInstallList(list), folder, std::string(FileNamePart(installation.ExecutablePath)));
-    ScheduleDeletions(installation.ExecutablePath, folder, leftovers);
+    ScheduleDeletions(installation.ExecutablePath, folder, leftovers.Scheduled);
     IgnoringFailure([] { platform::DeleteRegistryKey(THive::LocalMachine, kUninstallKey); });
-    platform::InformationBox("Uninstall complete.");
+    platform::InformationBox(CompletionText(leftovers.Unusable));
 }
 
 } // namespace tv

@@ -297,6 +297,8 @@ private:
     // Save over a file that was loaded only up to a NUL: true when the user
     // agrees to replace it.
     bool ConfirmSaveOverCutFile() const;
+    // After a failed Open: CurrentFileName back to `previous`.
+    void KeepNameAfterFailedOpen(const std::string& previous);
     void LoadMemoFile();
     void CutOrCopy(bool cut);
 

@@ -12,8 +12,10 @@
 #include "platform/Files.h"
 #include "window/Clipboard.h"
 #include "window/Form1.h"
+#include "window/HandlerGuard.h"
 #include "window/ListBox.h"
 #include "window/NotesDocument.h"
+#include "window/NotesPaste.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -48,12 +50,20 @@ public:
 // reads the clipboard's data object, which crashes the text control when no
 // program owns the X clipboard; the text alone is read safely, and an empty
 // clipboard pastes nothing.
+// A paste that would take the pad beyond what Open takes is refused with
+// Open's message, and the pad keeps its text (NotesPaste.h).
 void PasteText(QPlainTextEdit* memo, QClipboard::Mode mode) {
     const QString text = QGuiApplication::clipboard()->text(mode);
-    if (!text.isEmpty()) {
-        memo->insertPlainText(text);
-        memo->ensureCursorVisible();
+    if (text.isEmpty()) {
+        return;
     }
+    if (!PasteFitsNotes(*memo, text, TForm1::kNotesLimits)) {
+        ShowDefaultErrorBox(EMemoCapacityError().what());
+        return;
+    }
+    WrapForPaste(*memo, text);
+    memo->insertPlainText(text);
+    memo->ensureCursorVisible();
 }
 
 // The notes pad's keys: Shift+Enter starts a new line as Enter does, instead
@@ -138,6 +148,7 @@ void TForm1::ConnectNotesEvents() {
 
 void TForm1::New1Click(QObject*) {
     Memo1->clear();
+    UseWordWrap(*Memo1);
     CurrentFileName.clear();
     notesEncoding_ = TNotesEncoding::Utf8;
     currentFileCut_ = false;
@@ -152,17 +163,18 @@ void TForm1::Open1Click(QObject*) {
     try {
         LoadMemoFile();
     } catch (...) {
-        // Save must never write the pad's text over a file the pad could not
-        // load. A name for a file that does not exist stays: Save creates it.
-        std::error_code unknown;
-        const auto type = std::filesystem::symlink_status(CurrentFileName, unknown).type();
-        if (type == std::filesystem::file_type::not_found) {
-            currentFileCut_ = false;
-        } else {
-            CurrentFileName = previous;
-        }
+        KeepNameAfterFailedOpen(previous);
         throw;
     }
+    UseWordWrap(*Memo1);
+}
+
+void TForm1::KeepNameAfterFailedOpen(const std::string& previous) {
+    // Whatever the failure (a missing file, a pipe, a folder, a file too
+    // large), Save goes on writing to the file the pad holds: never over a
+    // file the pad could not load, and never to a new name that the user
+    // only tried to open, while the file being edited stays unsaved.
+    CurrentFileName = previous;
 }
 
 void TForm1::Save1Click(QObject* sender) {

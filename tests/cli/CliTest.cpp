@@ -42,8 +42,12 @@ TRun RunCli(const std::vector<std::string>& args, const std::string& input = "",
         ADD_FAILURE() << "pipe";
         return {};
     }
+    // A program that ends before reading all its input must not kill the
+    // test with SIGPIPE; the program itself starts with the default.
+    std::signal(SIGPIPE, SIG_IGN);
     const pid_t pid = fork();
     if (pid == 0) {
+        std::signal(SIGPIPE, SIG_DFL);
         dup2(in[0], 0);
         dup2(out[1], 1);
         dup2(err[1], 2);
@@ -453,6 +457,66 @@ TEST(Cli, StdinStreamsInConstantMemory) {
     EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 2000000);
     EXPECT_EQ(run.Out.substr(0, 19), "0.804672 Kilometers");
     EXPECT_LT(run.MaxRssKb - small.MaxRssKb, 8 * 1024) << "memory grows with the input";
+}
+
+// The documented bound of a --stdin line: 1 MiB, a CR before the LF aside. A
+// longer line, however long, is read through and gives "Cannot parse value";
+// the lines after it are read as usual.
+TEST(Cli, StdinLinesBeyondTheBoundCannotBeParsed) {
+    constexpr std::size_t kBound = std::size_t{1} << 20;
+    const std::string longest = std::string(kBound - 1, '0') + "1";
+    const std::string tooLong = std::string(kBound, '0') + "1";
+    struct TCase {
+        const char* Name;
+        std::string Input;
+        const char* Out;
+        int Status;
+    };
+    const TCase cases[] = {
+        {"the longest line", longest + "\n2\n", "1.609344 Kilometers\n3.218688 Kilometers\n", 0},
+        {"the longest line and CR LF", longest + "\r\n2",
+         "1.609344 Kilometers\n3.218688 Kilometers\n", 0},
+        {"the longest line, last", longest, "1.609344 Kilometers\n", 0},
+        {"one byte more", tooLong + "\n2\n", "Cannot parse value\n3.218688 Kilometers\n", 1},
+        {"one byte more, last", tooLong, "Cannot parse value\n", 1},
+        {"several blocks long", "1\n" + std::string(5 * kBound + 7, '1') + "\r\n2",
+         "1.609344 Kilometers\nCannot parse value\n3.218688 Kilometers\n", 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TRun run = RunCli({"--stdin", "Miles", "Kilometers"}, c.Input);
+        EXPECT_EQ(run.Out, c.Out);
+        EXPECT_EQ(run.Err, "");
+        EXPECT_EQ(run.Status, c.Status);
+    }
+}
+
+// Under a memory limit a line far longer than the limit is no bad command
+// line (2): the program reads it through in little memory. Where memory runs
+// out at all, the status is that of a failed read (3), with a message.
+TEST(Cli, StdinUnderAMemoryLimitNeverExitsWithTwo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here";
+#else
+    const std::string line(48u << 20, '7');
+    const auto limited = [](rlim_t bytes) {
+        return [bytes] {
+            const rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_AS, &limit);
+        };
+    };
+    const TRun run = RunCli({"--stdin", "mi", "km"}, line, limited(rlim_t{48} << 20));
+    EXPECT_EQ(run.Out, "Cannot parse value\n");
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    for (rlim_t megabytes = 4; megabytes <= 12; ++megabytes) {
+        SCOPED_TRACE(megabytes);
+        const TRun tight = RunCli({"--stdin", "mi", "km"}, "1\n", limited(megabytes << 20));
+        EXPECT_NE(tight.Status, 2) << tight.Err;
+        if (tight.Status == 3) {
+            EXPECT_EQ(tight.Err, "tallyvane-cli: out of memory\n");
+        }
+    }
+#endif
 }
 
 } // namespace

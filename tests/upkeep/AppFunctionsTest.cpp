@@ -4,11 +4,13 @@
 
 #include "platform/PlatformErrors.h"
 #include "platform/Registry.h"
+#include "support/FileRaces.h"
 #include "support/Hermetic.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -256,6 +258,49 @@ TEST(TextRoutines, StripTrailingSlashDropsOneSeparator) {
     for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);
         EXPECT_EQ(StripTrailingSlash(path), expected);
+    }
+}
+
+// The folder being deleted (a program group) and a link to a decoy folder
+// holding the same names swap places over and over while DeleteTree runs:
+// it may fail, but it deletes nothing of the decoy. Rounds for about two
+// seconds.
+TEST(DeleteTree, AFolderSwappedWithALinkMeanwhileNeverLeadsOutside) {
+    TTestFolder folder;
+    const auto fill = [&](const std::string& top, const char* content) {
+        platform::MakeFolders(Join(folder.Path(top), {"deep"}));
+        for (int i = 0; i < 150; ++i) {
+            const std::string name = "v" + std::to_string(i);
+            folder.Write(Join(top, {name.c_str()}), content);
+            folder.Write(Join(top, {"deep", name.c_str()}), content);
+        }
+    };
+    fill("decoy", "decoy");
+    const std::uint64_t checksum = test::TreeChecksum(folder.Path("decoy"));
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0;
+         round < 3 || std::chrono::steady_clock::now() - start < std::chrono::seconds(2); ++round) {
+        SCOPED_TRACE(round);
+        for (const char* name : {"group", "grouplink", "group.swap"}) {
+            std::filesystem::remove_all(folder.Path(name)); // a link itself only
+        }
+        fill("group", "ours");
+        std::error_code error;
+        std::filesystem::create_directory_symlink(folder.Path("decoy"), folder.Path("grouplink"),
+                                                  error);
+        if (error) {
+            GTEST_SKIP() << "no folder links here: " << error.message();
+        }
+        TScriptedDialogs dialogs;
+        {
+            const test::TNameSwap swap(folder.Path("group"), folder.Path("grouplink"));
+            try {
+                DeleteTree(folder.Path("group"));
+            } catch (const platform::EInOutError&) {
+                // the name was a link, or missing, at the wrong moment
+            }
+        }
+        ASSERT_EQ(test::TreeChecksum(folder.Path("decoy")), checksum);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
+#include "support/FileRaces.h"
 #include "support/Hermetic.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSystem.h"
@@ -11,6 +12,7 @@
 #include "upkeep/Uninstaller.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +26,7 @@ using platform::THive;
 using platform::TKeyOpen;
 using platform::TRegistryKey;
 using test::TBoxKind;
+using test::TreeChecksum;
 using test::TScriptedDialogs;
 using test::TShownBox;
 using test::TTestFolder;
@@ -231,27 +234,6 @@ TEST_F(UpkeepTest, InstallListEntriesOutsideTheProgramFolderAreNeverTouched) {
     }
 }
 
-// A checksum of every path and byte below `folder` (links not followed).
-std::uint64_t TreeChecksum(const std::string& folder) {
-    std::vector<std::string> items;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        std::string item = std::filesystem::relative(entry.path(), folder).string();
-        if (entry.is_regular_file()) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            item += '\0' + std::string(std::istreambuf_iterator<char>(in), {});
-        }
-        items.push_back(item);
-    }
-    std::sort(items.begin(), items.end());
-    std::uint64_t hash = 14695981039346656037u; // FNV-1a
-    for (const std::string& item : items) {
-        for (const char c : item + '\n') {
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
-        }
-    }
-    return hash;
-}
-
 // Install lists that lead out of the program's folder through links, "..",
 // absolute paths or drive names delete nothing outside and schedule nothing;
 // a listed link is removed as a link. The decoy folder outside holds files,
@@ -367,6 +349,69 @@ TEST_F(UpkeepTest, AMissingRunOnceKeyStopsTheUninstallWithTheRegistryError) {
               "Failed to set data for 'Delete Tallyvane Pro'");
     EXPECT_TRUE(EntryExists());
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// Entries that no file can have (a NUL byte) are never cut short to a name
+// that a file can have: they are left alone, not scheduled, and named in the
+// closing box; the other entries go as usual.
+TEST_F(UpkeepTest, EntriesWithANulAreLeftAloneAndReported) {
+    platform::MakeFolders(App + "dir");
+    for (const char* name : {"keep3", "gone.txt"}) {
+        folder.Write("app" + kSep + name, name);
+    }
+    using namespace std::string_literals;
+    folder.Write("app" + kSep + "install.txt", "keep3\0zzz\r\ngone.txt\r\ndir\0x"s + kSep + "\r\n");
+
+    RunUninstall(Installed);
+
+    EXPECT_EQ(folder.Read("app" + kSep + "keep3"), "keep3");
+    EXPECT_TRUE(platform::FolderExists(App + "dir"));
+    EXPECT_FALSE(platform::FileExists(App + "gone.txt"));
+    EXPECT_EQ(RunOnce().size(), 1u); // the program only
+    EXPECT_EQ(dialogs.Shown(),
+              std::vector<TShownBox>({{TBoxKind::Information, platform::ApplicationTitle(),
+                                       "Uninstall complete.\r\n\r\nLeft alone, as no file can "
+                                       "have these names:\r\nkeep3\\0zzz\r\ndir\\0x" +
+                                           kSep}}));
+}
+
+// A listed folder and a link to a decoy folder holding the same names swap
+// places over and over while the uninstaller runs: whatever it looks at, it
+// deletes inside the program's folder only. Rounds for about two seconds.
+TEST_F(UpkeepTest, AFolderSwappedWithALinkWhileUninstallingNeverLeadsOutside) {
+    const std::string decoy = folder.Path("decoy");
+    platform::MakeFolders(decoy);
+    std::string list;
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "v" + std::to_string(i);
+        folder.Write("decoy" + kSep + name, "decoy");
+        list += "sub" + kSep + name + "\r\n";
+    }
+    list += "sub" + kSep + "\r\n";
+    const std::uint64_t checksum = TreeChecksum(decoy);
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0;
+         round < 3 || std::chrono::steady_clock::now() - start < std::chrono::seconds(2); ++round) {
+        SCOPED_TRACE(round);
+        for (const char* name : {"sub", "sublink", "sub.swap"}) {
+            std::filesystem::remove_all(App + name); // a link itself, not what it points at
+        }
+        platform::MakeFolders(App + "sub");
+        for (int i = 0; i < 300; ++i) {
+            folder.Write("app" + kSep + "sub" + kSep + "v" + std::to_string(i), "ours");
+        }
+        std::error_code error;
+        std::filesystem::create_directory_symlink(decoy, App + "sublink", error);
+        if (error) {
+            GTEST_SKIP() << "no folder links here: " << error.message();
+        }
+        folder.Write("app" + kSep + "install.txt", list);
+        {
+            const test::TNameSwap swap(App + "sub", App + "sublink");
+            RunUninstall(Installed);
+        }
+        ASSERT_EQ(TreeChecksum(decoy), checksum);
+    }
 }
 
 } // namespace

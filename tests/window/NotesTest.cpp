@@ -16,6 +16,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 
 namespace tv {
 namespace {
@@ -162,20 +163,43 @@ TEST_F(TNotesTest, OpenLoadsTheFirstOfSeveralFiles) {
     EXPECT_EQ(Form.Memo1->toPlainText(), "first");
 }
 
-// A name typed for a file that does not exist: the error, then Save creates
-// the file without asking.
-TEST_F(TNotesTest, OpeningAMissingFileReportsItAndSaveCreatesIt) {
-    const std::string file = Home.Path("new.txt");
-    QTest::keyClicks(Form.Memo1, "kept");
-    test::TRecordedDialogs dialogs;
-    Open(file);
-    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"Error|Tallyvane Pro|Cannot open file \"" +
-                                                      file + "\". No such file or directory."});
-    EXPECT_EQ(Form.CurrentFileName, file);
-    EXPECT_EQ(Form.Memo1->toPlainText(), "kept");
-    Form.Save1->trigger();
-    EXPECT_EQ(Home.Read(file), "kept");
-    EXPECT_EQ(Requests.size(), 1u);
+// A name that opens nothing, whether missing or not a file: the error, and
+// Save goes on writing the notes to the file opened before; nothing is created
+// under the name that failed. "pipe.txt" is the name the open dialog makes of
+// a pipe "pipe" typed without an extension.
+TEST_F(TNotesTest, AFailedOpenOfANameThatIsNoFileKeepsSavingToThePreviousFile) {
+    const std::string previous = Home.Path("a.txt");
+    Home.Write("a.txt", "good");
+    ASSERT_EQ(mkfifo(Home.Path("pipe").c_str(), 0600), 0);
+    struct TCase {
+        const char* Name;
+        std::string Opened;
+        std::string Message;
+    };
+    const TCase cases[] = {
+        {"a missing file", Home.Path("new.txt"), ". No such file or directory."},
+        {"a pipe", Home.Path("pipe"), ". Invalid argument."},
+        {"a pipe with the dialog's extension", Home.Path("pipe.txt"),
+         ". No such file or directory."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Home.Write("a.txt", "good");
+        Open(previous);
+        QTest::keyClicks(Form.Memo1, "X");
+        test::TRecordedDialogs dialogs;
+        Open(c.Opened);
+        EXPECT_EQ(dialogs.Shown,
+                  std::vector<std::string>{"Error|Tallyvane Pro|Cannot open file \"" + c.Opened +
+                                           "\"" + c.Message});
+        EXPECT_EQ(Form.CurrentFileName, previous);
+        Form.Save1->trigger();
+        EXPECT_EQ(Home.Read(previous), "Xgood"); // typed at the caret, at the start
+        if (c.Opened != Home.Path("pipe")) {
+            EXPECT_EQ(Home.Read(c.Opened), "<missing>");
+        }
+    }
+    EXPECT_EQ(Requests.size(), 6u); // no save dialog
 }
 
 // A file the pad cannot load, whether too large for it or unreadable: the
@@ -478,6 +502,74 @@ TEST_F(TNotesTest, ShiftEnterStartsANewLineInTheFile) {
     QTest::keyClick(Form.Memo1, Qt::Key_Return);
     SaveAs(Home.Path("lines.txt"));
     EXPECT_EQ(Home.Read(Home.Path("lines.txt")), "a\r\nb\r\n");
+}
+
+// A paste is held to what Open takes: the longest line (with the text it
+// joins before the caret and after the selection), the most lines. What
+// would go beyond is refused with Open's message and the pad keeps its
+// text. A paste with a long run without a blank makes the pad wrap anywhere,
+// so that laying it out takes time in proportion to its length; New wraps
+// at word boundaries again.
+TEST_F(TNotesTest, APasteBeyondWhatOpenTakesIsRefused) {
+    const TNotesCapacity most = TForm1::kNotesLimits;
+    const auto repeated = [](std::size_t count, const QString& text) {
+        QString all;
+        for (std::size_t i = 0; i < count; ++i) {
+            all += text;
+        }
+        return all;
+    };
+    const QString longest(static_cast<qsizetype>(most.LineLength), QChar('q'));
+    struct TCase {
+        const char* Name;
+        QString Pad;
+        int SelectFrom, SelectTo; // the selection the paste replaces
+        QString Pasted;
+        bool Refused;
+        QTextOption::WrapMode Wrap;
+    };
+    const auto words = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    const auto anywhere = QTextOption::WrapAnywhere;
+    const TCase cases[] = {
+        {"the longest line", "", 0, 0, longest, false, anywhere},
+        {"the longest line with the caret's line", "ab\ncd", 1, 1, longest.sliced(2) + "\r\nx",
+         false, anywhere},
+        {"one byte more with the caret's line", "ab\ncd", 1, 1, longest + "\nx", true, words},
+        {"one byte more with the line after the selection", "ab\ncd", 3, 4, "x\r" + longest, true,
+         words},
+        {"in place of a selection", "ab\ncd", 0, 5, longest, false, anywhere},
+        {"a multi-byte character more", "", 0, 0, longest.sliced(1) + QChar(0xE9), true, words},
+        {"the most lines", "", 0, 0, repeated(most.Lines - 1, "\r\n"), false, words},
+        {"a line more", "a\n", 2, 2, repeated(most.Lines - 1, "\r"), true, words},
+        {"short words", "", 0, 0, repeated(4000, "word "), false, words},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Form.New1->trigger();
+        Form.Memo1->setPlainText(c.Pad);
+        QTextCursor selection(Form.Memo1->document());
+        selection.setPosition(c.SelectFrom);
+        selection.setPosition(c.SelectTo, QTextCursor::KeepAnchor);
+        Form.Memo1->setTextCursor(selection);
+        Clipboard()->setText(c.Pasted);
+        test::TRecordedDialogs dialogs;
+        Form.Memo1->setFocus();
+        QTest::keyClick(Form.Memo1, Qt::Key_V, Qt::ControlModifier);
+        if (c.Refused) {
+            EXPECT_EQ(dialogs.Shown,
+                      std::vector<std::string>{"Error|Tallyvane Pro|Text exceeds memo capacity."});
+            EXPECT_TRUE(Form.Memo1->toPlainText() == c.Pad); // too long to show
+        } else {
+            EXPECT_EQ(dialogs.Shown, std::vector<std::string>{});
+            QString expected = c.Pad;
+            expected.replace(c.SelectFrom, c.SelectTo - c.SelectFrom, c.Pasted);
+            expected.replace("\r\n", "\n").replace('\r', '\n');
+            EXPECT_TRUE(Form.Memo1->toPlainText() == expected);
+        }
+        EXPECT_EQ(Form.Memo1->wordWrapMode(), c.Wrap);
+    }
+    Form.New1->trigger();
+    EXPECT_EQ(Form.Memo1->wordWrapMode(), words);
 }
 
 } // namespace

@@ -69,7 +69,7 @@ bool FolderExists(const std::string& path) {
 
 TPathKind PathKind(const std::string& path) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) {
+    if (!CanNameFile(path) || ::lstat(path.c_str(), &st) != 0) {
         return TPathKind::Missing;
     }
     if (S_ISLNK(st.st_mode)) {
@@ -94,6 +94,10 @@ bool MakeFolders(const std::string& path) {
 
 bool RemoveFile(const std::string& path) {
     struct stat st {};
+    if (!CanNameFile(path)) {
+        errno = EINVAL;
+        return false;
+    }
     if (::lstat(path.c_str(), &st) != 0) {
         return false;
     }
@@ -109,6 +113,10 @@ bool RemoveFile(const std::string& path) {
 }
 
 bool RemoveFolder(const std::string& path) {
+    if (!CanNameFile(path)) {
+        errno = EINVAL;
+        return false;
+    }
     return ::rmdir(path.c_str()) == 0;
 }
 
@@ -128,9 +136,14 @@ std::optional<std::vector<TFolderEntry>> ListFolder(const std::string& folder) {
     return entries;
 }
 
+bool CanNameFile(std::string_view name) {
+    return name.find('\0') == std::string_view::npos;
+}
+
 std::string ShortPathName(const std::string& path) {
     struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 ? path : std::string();
+    return !path.empty() && CanNameFile(path) && ::stat(path.c_str(), &st) == 0 ? path
+                                                                                : std::string();
 }
 
 void OpenInShell(TWindowHandle, const std::string& target, const std::string&) {

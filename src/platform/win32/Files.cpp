@@ -223,7 +223,20 @@ std::optional<std::vector<TFolderEntry>> ListFolder(const std::string& folder) {
     return entries;
 }
 
+bool CanNameFile(std::string_view name) {
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || std::string_view("<>\"|?*").find(c) != std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string ShortPathName(const std::string& path) {
+    if (!CanNameFile(path)) {
+        return {};
+    }
     const DWORD size = GetShortPathNameA(path.c_str(), nullptr, 0);
     if (size == 0) {
         return {};

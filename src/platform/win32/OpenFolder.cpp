@@ -1,0 +1,214 @@
+#include "platform/OpenFolder.h"
+
+#include <windows.h>
+
+namespace tv::platform {
+
+namespace {
+
+// Held folders share reading and writing but not deletion, so that they can
+// be neither renamed nor removed while they are held.
+constexpr DWORD kShareButDelete = FILE_SHARE_READ | FILE_SHARE_WRITE;
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// Folders can only be opened with backup semantics; a reparse point (a
+// symbolic link, a junction) is opened itself, never what it points at.
+constexpr DWORD kNoFollow = FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT;
+
+HANDLE AsHandle(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+// One step inside a folder: not empty, no separator, nothing no file name
+// can hold, neither "." nor "..".
+bool IsOneStep(const std::string& name) {
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of("\\/") != std::string::npos || !CanNameFile(name)) {
+        SetLastError(ERROR_INVALID_NAME);
+        return false;
+    }
+    return true;
+}
+
+std::string Joined(const std::string& folder, const std::string& name) {
+    if (folder.empty()) {
+        return name;
+    }
+    const char last = folder.back();
+    return last == '\\' || last == '/' ? folder + name : folder + "\\" + name;
+}
+
+// The attributes of an open file or folder; INVALID_FILE_ATTRIBUTES on failure.
+DWORD AttributesOf(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    return GetFileInformationByHandle(handle, &info) ? info.dwFileAttributes
+                                                     : INVALID_FILE_ATTRIBUTES;
+}
+
+bool IsFolderOfItsOwn(DWORD attributes) {
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+}
+
+// Closes `handle` and returns `result` with `error` as the last error.
+template <typename T>
+T ClosingWith(HANDLE handle, T result, DWORD error) {
+    CloseHandle(handle);
+    SetLastError(error);
+    return result;
+}
+
+} // namespace
+
+TOpenFolder::~TOpenFolder() {
+    if (IsOpen()) {
+        CloseHandle(AsHandle(handle_));
+    }
+}
+
+TOpenFolder::TOpenFolder(TOpenFolder&& other) noexcept
+    : handle_(other.handle_), openError_(other.openError_), path_(std::move(other.path_)) {
+    other.handle_ = -1;
+}
+
+TOpenFolder& TOpenFolder::operator=(TOpenFolder&& other) noexcept {
+    if (this != &other) {
+        if (IsOpen()) {
+            CloseHandle(AsHandle(handle_));
+        }
+        handle_ = other.handle_;
+        openError_ = other.openError_;
+        path_ = std::move(other.path_);
+        other.handle_ = -1;
+    }
+    return *this;
+}
+
+TOpenFolder TOpenFolder::Open(const std::string& path) {
+    TOpenFolder folder;
+    folder.path_ = path;
+    if (!CanNameFile(path)) {
+        folder.openError_ = ERROR_INVALID_NAME;
+        return folder;
+    }
+    const HANDLE handle =
+        CreateFileA(path.empty() ? "." : path.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+                    kShareButDelete, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        folder.openError_ = static_cast<int>(GetLastError());
+    } else if ((AttributesOf(handle) & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        CloseHandle(handle);
+        folder.openError_ = ERROR_DIRECTORY;
+    } else {
+        folder.handle_ = reinterpret_cast<std::intptr_t>(handle);
+    }
+    return folder;
+}
+
+bool TOpenFolder::IsOpen() const {
+    return handle_ != -1;
+}
+
+TOpenFolder TOpenFolder::Child(const std::string& name) const {
+    TOpenFolder child;
+    child.path_ = Joined(path_, name);
+    if (!IsOpen()) {
+        child.openError_ = openError_;
+        return child;
+    }
+    if (!IsOneStep(name)) {
+        child.openError_ = static_cast<int>(GetLastError());
+        return child;
+    }
+    // This folder is held, so the name is looked up inside it.
+    const HANDLE handle =
+        CreateFileA(child.path_.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+                    kShareButDelete, nullptr, OPEN_EXISTING, kNoFollow, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        child.openError_ = static_cast<int>(GetLastError());
+    } else if (!IsFolderOfItsOwn(AttributesOf(handle))) {
+        CloseHandle(handle);
+        child.openError_ = ERROR_DIRECTORY;
+    } else {
+        child.handle_ = reinterpret_cast<std::intptr_t>(handle);
+    }
+    return child;
+}
+
+TPathKind TOpenFolder::Kind(const std::string& name) const {
+    if (!IsOpen() || !IsOneStep(name)) {
+        return TPathKind::Missing;
+    }
+    const HANDLE handle = CreateFileA(Joined(path_, name).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
+                                      nullptr, OPEN_EXISTING, kNoFollow, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return TPathKind::Missing;
+    }
+    const DWORD attributes = AttributesOf(handle);
+    CloseHandle(handle);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return TPathKind::Missing;
+    }
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        return TPathKind::Link;
+    }
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? TPathKind::Folder : TPathKind::File;
+}
+
+std::optional<std::vector<TFolderEntry>> TOpenFolder::List() const {
+    if (!IsOpen()) {
+        SetLastError(static_cast<DWORD>(openError_));
+        return std::nullopt;
+    }
+    return ListFolder(path_); // held: the path names this very folder
+}
+
+bool TOpenFolder::RemoveFile(const std::string& name) const {
+    if (!IsOpen()) {
+        SetLastError(static_cast<DWORD>(openError_));
+        return false;
+    }
+    if (!IsOneStep(name)) {
+        return false;
+    }
+    const HANDLE handle = CreateFileA(Joined(path_, name).c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                      kShareAll, nullptr, OPEN_EXISTING, kNoFollow, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    // What is deleted is what was looked at: the same handle.
+    const DWORD attributes = AttributesOf(handle);
+    const bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    if (attributes == INVALID_FILE_ATTRIBUTES || IsFolderOfItsOwn(attributes) ||
+        (!link && (attributes & FILE_ATTRIBUTE_READONLY) != 0)) {
+        return ClosingWith(handle, false, ERROR_ACCESS_DENIED);
+    }
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    const bool deleted = SetFileInformationByHandle(handle, FileDispositionInfo, &disposition,
+                                                    sizeof disposition) != 0;
+    return ClosingWith(handle, deleted, GetLastError());
+}
+
+bool TOpenFolder::RemoveFolder(const std::string& name) const {
+    if (!IsOpen()) {
+        SetLastError(static_cast<DWORD>(openError_));
+        return false;
+    }
+    if (!IsOneStep(name)) {
+        return false;
+    }
+    const HANDLE handle = CreateFileA(Joined(path_, name).c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                      kShareAll, nullptr, OPEN_EXISTING, kNoFollow, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    if (!IsFolderOfItsOwn(AttributesOf(handle))) {
+        return ClosingWith(handle, false, ERROR_DIRECTORY);
+    }
+    // A folder with entries refuses (ERROR_DIR_NOT_EMPTY).
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    const bool removed = SetFileInformationByHandle(handle, FileDispositionInfo, &disposition,
+                                                    sizeof disposition) != 0;
+    return ClosingWith(handle, removed, GetLastError());
+}
+
+} // namespace tv::platform
