@@ -22,6 +22,11 @@ struct TLineSpan {
     bool HasBreak() const { return End > Start + Length; }
 };
 
+// The offset of the first CR or LF at or after `from`; text.size() when there
+// is none. Eight bytes are tested at a time, so a long line costs about a
+// cycle a byte.
+std::size_t FindLineBreak(std::string_view text, std::size_t from);
+
 // The line that begins at `start` (< text.size()); the next begins at End.
 //
 //     for (std::size_t at = 0; at < text.size();) {

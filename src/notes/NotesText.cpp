@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace tv {
 
@@ -35,25 +37,119 @@ std::optional<unsigned char> CodePointToWindows1252(char32_t code) {
     return std::nullopt;
 }
 
-bool IsAscii(char byte) {
-    return static_cast<unsigned char>(byte) < 0x80;
-}
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
 
-std::string Windows1252ToUtf8(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size() + bytes.size() / 8);
-    auto at = bytes.begin();
-    while (at != bytes.end()) {
-        const auto high = std::find_if_not(at, bytes.end(), IsAscii);
-        text.append(at, high);
-        if (high == bytes.end()) {
+// The first byte from `at` on that is below 14 (the line breaks, NUL, tab) or
+// above ASCII; `end` when there is none. Eight bytes are tested at a time: a
+// byte below 14 borrows into its high bit when 14 is taken from it.
+const char* FindSpecialByte(const char* at, const char* end) {
+    for (std::uint64_t word; end - at >= 8; at += 8) {
+        std::memcpy(&word, at, 8);
+        if ((((word - 14 * kEveryByte) | word) & kHighBits) != 0) {
             break;
         }
-        AppendUtf8(text, Windows1252ToCodePoint(static_cast<unsigned char>(*high)));
-        at = high + 1;
     }
-    return text;
+    for (; at != end; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte < 14 || byte >= 0x80) {
+            return at;
+        }
+    }
+    return end;
 }
+
+enum class TDecodeEnd { Whole, CutAtNul, TooLarge, NotUtf8 };
+
+// One pass over a notes file's bytes: the text copied a run of plain bytes at
+// a time, every line break written as CR LF, the characters above ASCII
+// decoded, and the saved size, the lines and the line being written checked
+// against the capacity as they grow.
+class TNotesDecoder {
+public:
+    TNotesDecoder(std::string_view bytes, const TNotesCapacity& capacity)
+        : bytes_(bytes), capacity_(capacity) {}
+
+    TDecodeEnd Run(TNotesEncoding encoding) {
+        encoding_ = encoding;
+        text_.clear();
+        // A file of lone LF line breaks grows, one of CR LF does not.
+        text_.reserve(std::min(bytes_.size(), capacity_.Bytes) + bytes_.size() / 16);
+        savedBytes_ = 0;
+        lines_ = 1;
+        lineStart_ = 0;
+        const char* const end = bytes_.data() + bytes_.size();
+        for (const char* at = bytes_.data();;) {
+            const char* const stop = FindSpecialByte(at, end);
+            text_.append(at, stop);
+            savedBytes_ += static_cast<std::size_t>(stop - at);
+            if (text_.size() - lineStart_ > capacity_.LineLength) {
+                return TDecodeEnd::TooLarge;
+            }
+            if (stop == end || *stop == '\0') {
+                return SavedBytes() > capacity_.Bytes ? TDecodeEnd::TooLarge
+                       : stop == end                  ? TDecodeEnd::Whole
+                                                      : TDecodeEnd::CutAtNul;
+            }
+            at = stop;
+            if (!TakeSpecialByte(at, end)) {
+                return TDecodeEnd::NotUtf8;
+            }
+            if (lines_ > capacity_.Lines || SavedBytes() > capacity_.Bytes) {
+                return TDecodeEnd::TooLarge;
+            }
+        }
+    }
+
+    TNotesEncoding Encoding() const { return encoding_; }
+    std::string TakeText() { return std::move(text_); }
+
+private:
+    // The size of the file the text saves as: the text itself in UTF-8, a
+    // byte a character in Windows-1252.
+    std::size_t SavedBytes() const {
+        return encoding_ == TNotesEncoding::Utf8 ? text_.size() : savedBytes_;
+    }
+
+    // Writes the line break, control character or character above ASCII at
+    // `at` and moves past it; false at a byte that is not UTF-8 when the file
+    // is read as UTF-8.
+    bool TakeSpecialByte(const char*& at, const char* end) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte == '\n' || byte == '\r') {
+            ++lines_;
+            text_ += "\r\n";
+            savedBytes_ += 2;
+            lineStart_ = text_.size();
+            at += byte == '\r' && at + 1 != end && at[1] == '\n' ? 2 : 1;
+        } else if (byte < 0x80) {
+            text_ += static_cast<char>(byte);
+            ++savedBytes_;
+            ++at;
+        } else if (encoding_ == TNotesEncoding::Windows1252) {
+            AppendUtf8(text_, Windows1252ToCodePoint(byte));
+            ++savedBytes_;
+            ++at;
+        } else {
+            std::size_t next = static_cast<std::size_t>(at - bytes_.data());
+            if (!DecodeUtf8(bytes_, next)) {
+                return false;
+            }
+            const char* const after = bytes_.data() + next;
+            text_.append(at, after);
+            at = after;
+        }
+        return true;
+    }
+
+    std::string_view bytes_;
+    const TNotesCapacity& capacity_;
+    TNotesEncoding encoding_ = TNotesEncoding::Utf8;
+    std::string text_;
+    std::size_t savedBytes_ = 0; // counted for Windows-1252 only
+    std::size_t lines_ = 1;
+    std::size_t lineStart_ = 0;
+};
 
 } // namespace
 
@@ -84,14 +180,26 @@ std::string NormaliseLineBreaks(std::string_view text) {
 }
 
 TNotesFileText DecodeNotesFile(std::string_view bytes) {
-    const std::size_t nul = bytes.find('\0');
-    const bool cut = nul != std::string_view::npos;
-    bytes = bytes.substr(0, nul);
-    std::string text = NormaliseLineBreaks(bytes);
-    if (IsValidUtf8(text)) {
-        return {std::move(text), TNotesEncoding::Utf8, cut};
+    constexpr auto kNoLimit = std::numeric_limits<std::size_t>::max();
+    return *DecodeNotesFile(bytes, {kNoLimit, kNoLimit, kNoLimit});
+}
+
+std::optional<TNotesFileText> DecodeNotesFile(std::string_view bytes,
+                                              const TNotesCapacity& capacity) {
+    // Every byte before the NUL is at least one byte of the saved file.
+    if (bytes.size() > capacity.Bytes &&
+        std::memchr(bytes.data(), '\0', capacity.Bytes + 1) == nullptr) {
+        return std::nullopt;
     }
-    return {Windows1252ToUtf8(text), TNotesEncoding::Windows1252, cut};
+    TNotesDecoder decoder(bytes, capacity);
+    TDecodeEnd end = decoder.Run(TNotesEncoding::Utf8);
+    if (end == TDecodeEnd::NotUtf8) {
+        end = decoder.Run(TNotesEncoding::Windows1252);
+    }
+    if (end == TDecodeEnd::TooLarge) {
+        return std::nullopt;
+    }
+    return TNotesFileText{decoder.TakeText(), decoder.Encoding(), end == TDecodeEnd::CutAtNul};
 }
 
 bool FitsNotesCapacity(std::string_view text, std::size_t savedBytes,
@@ -103,7 +211,7 @@ bool FitsNotesCapacity(std::string_view text, std::size_t savedBytes,
     std::size_t lines = 1;
     std::size_t at = 0;
     while (true) {
-        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", at), text.size());
+        const std::size_t lineEnd = FindLineBreak(text, at);
         if (lineEnd - at > capacity.LineLength) {
             return false;
         }

@@ -58,6 +58,17 @@ std::string NormaliseLineBreaks(std::string_view text);
 // The notes pad's text for the bytes of a file (see above).
 TNotesFileText DecodeNotesFile(std::string_view bytes);
 
+// The notes pad's text for the bytes of a file, as DecodeNotesFile(bytes)
+// gives it, when that text fits `capacity` (as FitsNotesCapacity tells, with
+// the bytes it saves as); nullopt when it does not. The bytes are read in one
+// pass that finds the line breaks, counts the lines, checks the limits and
+// decodes: a file over the limits is refused where the pass crosses one,
+// without decoding the rest, and one whose bytes up to its first NUL are more
+// than capacity.Bytes before the pass begins. A file that is not UTF-8 is
+// read a second time, as Windows-1252.
+std::optional<TNotesFileText> DecodeNotesFile(std::string_view bytes,
+                                              const TNotesCapacity& capacity);
+
 // True when `text` (UTF-8, CR LF line breaks), saved as `savedBytes` bytes,
 // fits `capacity`. Text that fits saves to a file that opens again.
 //

@@ -103,6 +103,10 @@ bool RoundUp(std::uint64_t& significand, bool guard, bool sticky) {
 // up to that rounding.
 class TAccumulator {
 public:
+    TAccumulator() = default;
+    // The value `exact`, an integer of 64 bits.
+    explicit TAccumulator(std::uint64_t exact) : significand_(exact) {}
+
     void Add(unsigned digit) {
         // Below 2^63, so the value is still exact (exponent 0).
         constexpr std::uint64_t kAlwaysFits = (UINT64_MAX - 9) / 10;
@@ -144,6 +148,53 @@ private:
     std::uint64_t significand_ = 0;
     long long exponent_ = 0;
 };
+
+// The digits from `at` on, at most `most` of them, as value = value * 10 +
+// digit without any test of the range: the caller counts them.
+inline std::size_t AddPlainDigits(std::string_view text, std::size_t at, std::size_t most,
+                                  std::uint64_t& value) {
+    // Kept in a local: a store through `value` could change the text's
+    // bytes, for all the compiler knows, and force every byte to be read again.
+    std::uint64_t sum = value;
+    const char* const data = text.data();
+    const std::size_t stop = text.size() - at > most ? at + most : text.size();
+    for (; at < stop; ++at) {
+        const unsigned digit = static_cast<unsigned char>(data[at]) - unsigned{'0'};
+        if (digit > 9) {
+            break;
+        }
+        sum = sum * 10 + digit;
+    }
+    value = sum;
+    return at;
+}
+
+// The digits before and after the decimal separator from `pos` on, when
+// there are at most 18 of them (most texts): they then make an integer below
+// 10^18, exact in 64 bits, and `digits`, `scale` and `pos` are set as the
+// digit by digit reading sets them. False, with nothing set, for more digits.
+inline bool ReadShortMantissa(std::string_view text, char decimalSeparator, std::size_t& pos,
+                              TAccumulator& digits, long long& scale) {
+    constexpr std::size_t kMaxPlainDigits = 18;
+    // One digit more than fits tells that there are too many.
+    std::uint64_t value = 0;
+    std::size_t at = AddPlainDigits(text, pos, kMaxPlainDigits + 1, value);
+    std::size_t count = at - pos;
+    std::size_t fraction = 0;
+    if (count <= kMaxPlainDigits && at < text.size() && text[at] == decimalSeparator) {
+        const std::size_t stop = AddPlainDigits(text, at + 1, kMaxPlainDigits + 1 - count, value);
+        fraction = stop - (at + 1);
+        count += fraction;
+        at = stop;
+    }
+    if (count > kMaxPlainDigits) {
+        return false;
+    }
+    digits = TAccumulator(value);
+    scale = -static_cast<long long>(fraction);
+    pos = at;
+    return true;
+}
 
 // ---- Big integers for the powers of five beyond 5^27 -----------------------
 
@@ -298,7 +349,14 @@ TTruncated DivideByFive(std::uint64_t m, long long exponent, long long n) {
             rest -= divisor;
             ++quotient;
         }
-        return Truncate(quotient, exponent - shift, rest != 0);
+        // Cut to 64 bits: one or two bits drop.
+        const int drop = (quotient >> 65) != 0 ? 2 : 1;
+        TTruncated t;
+        t.Significand = static_cast<std::uint64_t>(quotient >> drop);
+        t.Exponent = exponent - shift + drop;
+        t.Guard = ((quotient >> (drop - 1)) & 1) != 0;
+        t.Sticky = rest != 0 || (drop == 2 && (quotient & 1) != 0);
+        return t;
     }
     TBig divisor{1};
     MultiplyByPowerOfFive(divisor, n);
@@ -408,16 +466,18 @@ std::optional<long double> ReadNumber(std::string_view text, char decimalSeparat
         negative = text[pos] == '-';
         ++pos;
     }
+    const std::size_t mantissaStart = pos;
     TAccumulator digits;
     long long scale = 0;
-    const std::size_t mantissaStart = pos;
-    for (; pos < size && IsDigit(text[pos]); ++pos) {
-        digits.Add(static_cast<unsigned>(text[pos] - '0'));
-    }
-    if (pos < size && text[pos] == decimalSeparator) {
-        for (++pos; pos < size && IsDigit(text[pos]); ++pos) {
+    if (!ReadShortMantissa(text, decimalSeparator, pos, digits, scale)) {
+        for (; pos < size && IsDigit(text[pos]); ++pos) {
             digits.Add(static_cast<unsigned>(text[pos] - '0'));
-            --scale;
+        }
+        if (pos < size && text[pos] == decimalSeparator) {
+            for (++pos; pos < size && IsDigit(text[pos]); ++pos) {
+                digits.Add(static_cast<unsigned>(text[pos] - '0'));
+                --scale;
+            }
         }
     }
     if (pos == mantissaStart) {

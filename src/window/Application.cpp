@@ -5,6 +5,8 @@
 #include "window/HandlerGuard.h"
 #include "window/Images.h"
 
+#include <QStyle>
+
 // The resource file lives in a static library: it has to be pulled in by name,
 // from the global namespace.
 static void InitWindowResources() {
@@ -18,6 +20,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Before any control exists: Qt keeps the first description it makes.
     InstallAccessibleInterfaces();
     InstallFontSubstitutions();
+    // The style Qt chose (the desktop's, or the one given by -style).
+    setStyle(StyleWithLazyIcons(style()->name()));
     setWindowIcon(ProgramIcon());
     // Ties the windows to the desktop entry com.kelbrook.TallyvanePro.desktop
     // that the Debian package installs (name and icon in task bars).

@@ -25,7 +25,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QToolButton>
 #include <filesystem>
@@ -211,30 +210,23 @@ void TForm1::LoadMemoFile() {
     if (!unknown && size > static_cast<std::uintmax_t>(kNotesCapacity)) {
         throw EMemoCapacityError();
     }
-    TNotesFileText text;
+    std::optional<TNotesFileText> text;
     {
         const std::string bytes = platform::ReadWholeFile(CurrentFileName);
         if (static_cast<long long>(bytes.size()) > kNotesCapacity) {
             throw EMemoCapacityError();
         }
-        text = DecodeNotesFile(bytes);
+        // The text must fit as Save would write it back (a file of lone LF
+        // line breaks grows by a byte a line), and so must its lines: the edit
+        // control takes time and memory by the line. Checked as it is decoded.
+        text = DecodeNotesFile(bytes, kNotesLimits);
+        if (!text) {
+            throw EMemoCapacityError();
+        }
     }
-    // The text as Save would write it back must fit too (a file of lone LF
-    // line breaks grows by a byte a line), and so must its lines: the edit
-    // control takes time and memory by the line.
-    TNotesEncoding encoding = text.Encoding;
-    const std::size_t savedBytes = encoding == TNotesEncoding::Utf8
-                                       ? text.Text.size()
-                                       : EncodeNotesFile(text.Text, encoding).size();
-    if (!FitsNotesCapacity(text.Text, savedBytes, kNotesLimits)) {
-        throw EMemoCapacityError();
-    }
-    // A byte order mark is text like any other: kept, not taken as a mark.
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    Memo1->setPlainText(
-        decoder(QByteArrayView(text.Text.data(), static_cast<qsizetype>(text.Text.size()))));
-    notesEncoding_ = text.Encoding;
-    currentFileCut_ = text.CutAtNul;
+    SetNotesText(*Memo1, std::move(text->Text));
+    notesEncoding_ = text->Encoding;
+    currentFileCut_ = text->CutAtNul;
 }
 
 void TForm1::SaveMemoFile() {

@@ -5,6 +5,8 @@
 
 #include <QIcon>
 
+class QStyle;
+
 namespace tv {
 
 // The tool bar and menu image list ImageList3: 24x24 images (with 48x48 ones
@@ -14,5 +16,11 @@ QIcon ImageList3(int index);
 
 // The program icon at 16, 24, 32 and 48 pixels.
 QIcon ProgramIcon();
+
+// A new style drawing as the style named `baseStyle` (QStyleFactory's key),
+// but with the hidden extension buttons of tool bars and menu bars and the
+// clear buttons of line edits given their pictures only when they are first
+// drawn. The application object takes it.
+QStyle* StyleWithLazyIcons(const QString& baseStyle);
 
 } // namespace tv

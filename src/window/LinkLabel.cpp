@@ -26,6 +26,17 @@ void TLinkLabel::SetAddress(const QString& address) {
     setFocusPolicy(policy);
 }
 
+bool TLinkLabel::event(QEvent* event) {
+    if (event->type() != QEvent::Polish) {
+        return QLabel::event(event);
+    }
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    const bool handled = QLabel::event(event);
+    setFocusPolicy(policy);
+    return handled;
+}
+
 void TLinkLabel::Open() {
     if (!QDesktopServices::openUrl(QUrl(text()))) {
         platform::InformationBox("No web browser could be started. The web page is at " +

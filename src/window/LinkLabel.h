@@ -25,6 +25,9 @@ public:
     void Open();
 
 protected:
+    // The label is polished (by the main window's first showing, before the
+    // box is ever shown) without the focus for the same reason.
+    bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,7 @@
 #include "window/NotesDocument.h"
 
+#include <QPlainTextEdit>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextDocument>
 #include <cstring>
@@ -50,6 +52,14 @@ std::string NotesDocumentText(const QTextDocument& document) {
     bytes.resize(static_cast<std::size_t>(end - bytes.data()));
     SeparateLinesWithCrLf(bytes);
     return bytes;
+}
+
+void SetNotesText(QPlainTextEdit& memo, std::string utf8) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    // The bytes are let go before the edit control lays out its copy.
+    std::string().swap(utf8);
+    memo.setPlainText(text);
 }
 
 } // namespace tv

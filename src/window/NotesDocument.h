@@ -3,6 +3,7 @@
 
 #include <string>
 
+class QPlainTextEdit;
 class QTextDocument;
 
 namespace tv {
@@ -12,5 +13,10 @@ namespace tv {
 //
 //     lines "1 Meters", "", "é"  ->  "1 Meters\r\n\r\n\xC3\xA9"
 std::string NotesDocumentText(const QTextDocument& document);
+
+// Replaces the text of `memo` by the notes text `utf8` (UTF-8, any line
+// breaks), which it consumes. A byte order mark is text like any other: kept
+// as a character, not taken as a mark.
+void SetNotesText(QPlainTextEdit& memo, std::string utf8);
 
 } // namespace tv

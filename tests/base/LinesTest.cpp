@@ -51,5 +51,23 @@ TEST(Lines, LineAtStartsAnywhere) {
     EXPECT_EQ(fromBreak.End, 4u);
 }
 
+// The search tests eight bytes at a time: a break at every place in and
+// across those words, behind tabs, NULs and bytes above ASCII, which stop the
+// word test but are no break.
+TEST(Lines, FindLineBreakAtEveryOffset) {
+    const std::string filler = std::string("x\t\xC3\xA9\0yz", 7) + std::string(20, 'w');
+    for (const char breakByte : {'\n', '\r'}) {
+        for (std::size_t place = 0; place < filler.size(); ++place) {
+            std::string text = filler;
+            text[place] = breakByte;
+            SCOPED_TRACE(testing::PrintToString(text));
+            EXPECT_EQ(FindLineBreak(text, 0), place);
+            EXPECT_EQ(FindLineBreak(text, place + 1), text.size());
+        }
+    }
+    EXPECT_EQ(FindLineBreak(filler, 0), filler.size());
+    EXPECT_EQ(FindLineBreak("", 0), 0u);
+}
+
 } // namespace
 } // namespace tv

@@ -21,6 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         saved != tv::NormaliseLineBreaks(bytes.substr(0, bytes.find('\0')))) {
         std::abort();
     }
+    // Decoding against a capacity refuses exactly the texts that do not fit
+    // it; the capacity is taken from the first bytes.
+    const tv::TNotesCapacity capacity{size > 0 ? data[0] * 4u : 0u, size > 1 ? data[1] % 32u : 0u,
+                                      size > 2 ? data[2] % 64u : 0u};
+    const bool fits = tv::FitsNotesCapacity(text.Text, saved.size(), capacity);
+    const auto checked = tv::DecodeNotesFile(bytes, capacity);
+    if (checked.has_value() != fits || (checked && *checked != text)) {
+        std::abort();
+    }
     // Collecting a line keeps the text valid and adds exactly one line break.
     const std::string added = tv::CollectedText(text.Text, "1 Meters");
     if (added.size() != std::string_view("1 Meters\r\n").size()) {

@@ -4,6 +4,7 @@
 #include "notes/NotesText.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace tv {
@@ -114,6 +115,43 @@ TEST(NotesText, CapacityBoundsBytesLinesAndTheLongestLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.Text));
         EXPECT_EQ(FitsNotesCapacity(c.Text, c.SavedBytes, capacity), c.Fits);
+    }
+}
+
+// Decoding against a capacity gives what decoding and then checking the text
+// gives: the text when it fits, nothing when it does not, whichever limit it
+// crosses and wherever (the pass tests eight bytes at a time).
+TEST(NotesText, DecodingAgainstACapacity) {
+    const std::string longLine = "a line of words\twith \xC3\xA9, longer than eight bytes";
+    const std::string files[] = {
+        "",
+        "abcd",
+        "ab\ncd\r\nef\rgh",
+        "\n\n\n",
+        "\r\n\r\n\r\n\r",
+        longLine,
+        longLine + "\n" + longLine,
+        longLine + "\r\n" + longLine + "\r\n",
+        "caf\xE9\ncaf\xE9\xE9\xE9\xE9",   // Windows-1252: 2 bytes a character
+        "caf\xC3\xA9\ncaf\xC3\xA9\x80",   // UTF-8 until its last byte
+        "\x80\x80\x80\x80 \x80",          // Windows-1252: 3 bytes a character
+        "cut\0" + std::string(100, '\n'), // what follows a NUL counts for nothing
+        longLine + std::string("\0", 1) + longLine,
+    };
+    const TNotesCapacity capacities[] = {
+        {0, 1, 0}, {4, 1, 4}, {16, 4, 8}, {16, 2, 64}, {64, 3, 16}, {200, 3, 64}, {200, 9, 80},
+    };
+    for (const std::string& bytes : files) {
+        for (const TNotesCapacity& capacity : capacities) {
+            SCOPED_TRACE(testing::PrintToString(bytes) + " in " + std::to_string(capacity.Bytes) +
+                         ", " + std::to_string(capacity.Lines) + ", " +
+                         std::to_string(capacity.LineLength));
+            TNotesFileText whole = DecodeNotesFile(bytes);
+            TNotesEncoding encoding = whole.Encoding;
+            const std::size_t saved = EncodeNotesFile(whole.Text, encoding).size();
+            const bool fits = FitsNotesCapacity(whole.Text, saved, capacity);
+            EXPECT_EQ(DecodeNotesFile(bytes, capacity), fits ? std::optional(whole) : std::nullopt);
+        }
     }
 }
 

@@ -17,9 +17,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
+#include <memory>
 
 namespace tv {
 namespace {
@@ -55,6 +60,30 @@ protected:
     TForm1 Form;
     QSignalSpy Computed{&Form, &TForm1::ResultsChanged};
 };
+
+// The icons are read when first drawn, and the style's deferred ones come
+// from the style it draws as: each shows the same pixels as the picture read
+// at once.
+TEST_F(TForm1Test, DeferredIconsShowTheirPictures) {
+    const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_TRUE(style);
+    const std::unique_ptr<QStyle> base(QStyleFactory::create(style->baseStyle()->name()));
+    ASSERT_TRUE(base);
+    const auto pixels = [](const QIcon& icon, int size) { return icon.pixmap(size).toImage(); };
+    const auto file = [](const char* path) {
+        return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    EXPECT_EQ(pixels(Form.tbNew->icon(), 24), file(":/images/new.png"));
+    EXPECT_EQ(pixels(Form.Open1->icon(), 24), file(":/images/open.png"));
+    EXPECT_EQ(pixels(QApplication::windowIcon(), 32), file(":/icons/tallyvane-32.png"));
+    for (const auto which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+          QStyle::SP_LineEditClearButton}) {
+        SCOPED_TRACE(which);
+        EXPECT_EQ(pixels(QApplication::style()->standardIcon(which), 16),
+                  pixels(base->standardIcon(which), 16));
+    }
+}
 
 TEST_F(TForm1Test, ShowingFillsTheTabsSortedSelectsAreaAndItsFirstUnit) {
     Show();
