@@ -11,13 +11,13 @@
 #include "window/QtDialogs.h"
 
 int main(int argc, char** argv) {
-    const tv::TCatalogue catalogue;
+    tv::TCatalogue catalogue; // the further families come on request, as in main()
     tv::TApplication application(argc, argv);
     tv::TQtDialogs dialogs;
     const tv::platform::TDialogsScope dialogsScope(dialogs);
     tv::TStartupState startup;
     tv::RunStartupChecks(startup, "");
-    tv::TForm1 form1(catalogue.Registry());
+    tv::TForm1 form1(catalogue);
     tv::TAboutBox1 aboutBox1(&form1);
     form1.AttachAboutBox(aboutBox1);
     TQuitAfterFirstPaint quit(&form1);

@@ -96,15 +96,21 @@ std::string FoldForSearch(std::string_view text) {
 
 std::vector<std::string> UnitNames(std::string_view description, std::string_view names) {
     std::vector<std::string> out;
+    out.reserve(4);
+    auto addSpelling = [&](const std::string& form) {
+        AddName(out, form);
+        AddName(out, Singular(form));
+        // "kilometers per hour": the plural stands before "per".
+        if (const std::size_t per = form.find("per"); per != std::string::npos && per > 0) {
+            AddName(out, Singular(form.substr(0, per)) + form.substr(per));
+        }
+    };
     auto addForms = [&](std::string_view name) {
         const std::string folded = FoldForSearch(name);
-        for (const std::string& form : {folded, British(folded)}) {
-            AddName(out, form);
-            AddName(out, Singular(form));
-            // "kilometers per hour": the plural stands before "per".
-            if (const std::size_t per = form.find("per"); per != std::string::npos && per > 0) {
-                AddName(out, Singular(form.substr(0, per)) + form.substr(per));
-            }
+        addSpelling(folded);
+        if (folded.find("meter") != std::string::npos ||
+            folded.find("liter") != std::string::npos) {
+            addSpelling(British(folded));
         }
     };
     addForms(description);

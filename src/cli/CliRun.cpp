@@ -196,13 +196,15 @@ std::string UnknownUnitMessage(const TConvRegistry& registry, const std::string&
 int RunCli(const TConvRegistry& registry, const TCliArguments& a, char localeDecimal,
            const TCliStreams& streams) {
     const std::size_t firstUnit = a.ReadStdin ? 0 : 1;
+    const std::vector<std::string> names(
+        a.Positional.begin() + static_cast<std::ptrdiff_t>(firstUnit), a.Positional.end());
     std::vector<ConvTypeId> units;
-    for (std::size_t i = firstUnit; i < a.Positional.size(); ++i) {
-        const auto unit = FindUnit(registry, a.Positional[i]);
-        if (!unit) {
-            return Fail(streams, UnknownUnitMessage(registry, a.Positional[i]));
+    const auto found = FindUnits(registry, names);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (!found[i]) {
+            return Fail(streams, UnknownUnitMessage(registry, names[i]));
         }
-        units.push_back(*unit);
+        units.push_back(*found[i]);
     }
     TResultFormat format = a.Format;
     format.SystemDecimalSeparator =

@@ -31,8 +31,14 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 
 } // namespace
 
-std::optional<ConvTypeId> FindUnit(const TConvRegistry& registry, std::string_view name) {
-    return TUnitIndex(registry).FindByName(name);
+std::vector<std::optional<ConvTypeId>> FindUnits(const TConvRegistry& registry,
+                                                 const std::vector<std::string>& names) {
+    const TUnitIndex index(registry);
+    std::vector<std::optional<ConvTypeId>> units;
+    for (const std::string& name : names) {
+        units.push_back(index.FindByName(name));
+    }
+    return units;
 }
 
 std::vector<std::string> ClosestUnitNames(const TConvRegistry& registry, std::string_view name,

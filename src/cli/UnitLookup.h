@@ -11,8 +11,10 @@
 
 namespace tv::cli {
 
-// The unit that `name` names: TUnitIndex::FindByName.
-std::optional<ConvTypeId> FindUnit(const TConvRegistry& registry, std::string_view name);
+// The unit of each name, in order (TUnitIndex::FindByName), the index built
+// once for them all; nullopt for a name that names no unit.
+std::vector<std::optional<ConvTypeId>> FindUnits(const TConvRegistry& registry,
+                                                 const std::vector<std::string>& names);
 
 // Up to `count` unit descriptions closest to `name` by edit distance (ignoring
 // case), nearest first.

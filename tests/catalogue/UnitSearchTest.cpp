@@ -119,8 +119,11 @@ TEST_F(UnitSearchTest, EachUnitIsListedOnceInTheWindowOrderWithinARank) {
     EXPECT_EQ(found.back(), "CubicMillimeters — Volume");
 }
 
-TEST_F(UnitSearchTest, NamesOnACommandLine) {
+// The one lookup, over every family as the command line has them.
+TEST(UnitSearch, TheLookupTakesSymbolsWithTheirCaseThenWithoutThenNames) {
+    const TCatalogue catalogue(true);
     const TConvRegistry& registry = catalogue.Registry();
+    const TUnitIndex index(registry);
     struct TCase {
         const char* Name;
         const char* Unit; // nullptr: none
@@ -155,6 +158,22 @@ TEST_F(UnitSearchTest, NamesOnACommandLine) {
         {"square metre", "SquareMeters"},
         {"century", "Centuries"},
         {"celsius", "Celsius"},
+        {"c", "Celsius"},
+        {"GAL", "FluidGallons"},
+        {"km/h", "KilometersPerHour"},
+        {"kilometre per hour", "KilometersPerHour"},
+        {"mpg", "MilesPerGallon"},
+        {"kB/s", "KilobytesPerSecond"},
+        {"KiB/s", "KibibytesPerSecond"},
+        {"kbit/s", "KilobitsPerSecond"},
+        {"kN", "Kilonewtons"},
+        {"kn", "Knots"},
+        {"KN", "Kilonewtons"}, // kN keeps the capital N, kn nothing
+        {"mW", "Milliwatts"},
+        {"MW", "Megawatts"},
+        {"\xCE\x94\xC2\xB0"
+         "F",
+         "DeltaFahrenheit"},
         {"sq ft", "SquareFeet"},
         {"sqft", "SquareFeet"},
         {"mi", "Miles"},

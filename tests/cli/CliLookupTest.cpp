@@ -1,5 +1,5 @@
 // The command line names units as --find lists them: for every symbol and
-// name of every unit's row, the unit that a conversion takes (FindUnit) is the
+// name of every unit's row, the unit that a conversion takes (FindUnits) is the
 // first that --find prints (RunFind's lines are MatchText of Search).
 
 #include "catalogue/Catalogue.h"
@@ -32,7 +32,7 @@ TEST(CliLookup, EverySymbolAndNameConvertsFromTheUnitFindListsFirst) {
                 }
                 for (const std::string& typed : {text, upper}) {
                     SCOPED_TRACE(typed);
-                    const auto unit = FindUnit(registry, typed);
+                    const auto unit = FindUnits(registry, {typed})[0];
                     const auto found = index.Search(typed);
                     ASSERT_EQ(unit.has_value(), !found.empty());
                     if (unit) {

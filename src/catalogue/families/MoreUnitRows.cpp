@@ -41,7 +41,8 @@ constexpr TUnitRow kSpeed[] = {
     U("InchesPerSecond", 0.0254, "Inches", "in/s|ips"),
     U("Knots", 0.5144444444444445, "NauticalMiles / 3600", "kn|kt", "",
       "one nautical mile (1852 m) per hour"),
-    U("SpeedOfLight", 299792458, "299792458", "c", "", "SI Brochure: exact by definition"),
+    // Not "c": that stays Celsius's, ignoring letter case.
+    U("SpeedOfLight", 299792458, "299792458", "", "", "SI Brochure: exact by definition"),
 };
 
 // Pascals.
@@ -108,7 +109,7 @@ constexpr TUnitRow kAngle[] = {
     U("Radians", 57.29577951308232, "", "rad", "", "180/pi degrees, the nearest double"),
     U("Milliradians", 0.05729577951308232, "", "mrad", "", "0.18/pi degrees"),
     U("Gradians", 0.9, "0.9", "gon|grad", "grade", "1/400 turn"),
-    U("Turns", 360, "360", "rev|tr", "revolution"),
+    U("Turns", 360, "360", "rev", "revolution"),
 };
 
 // Newtons.
@@ -137,7 +138,8 @@ constexpr TUnitRow kFrequency[] = {
 // Metres per second squared.
 constexpr TUnitRow kAcceleration[] = {
     U("MetersPerSecondSquared", 1, "1", "m/s" TV_SQUARE "|m/s2"),
-    U("Gals", 0.01, "10^-2", "Gal", "", "1 cm/s2"),
+    // Not "Gal": "GAL" would then be this rather than the gallon.
+    U("Gals", 0.01, "10^-2", "", "", "1 cm/s2"),
     U("FeetPerSecondSquared", 0.3048, "Feet", "ft/s" TV_SQUARE "|ft/s2"),
     U("InchesPerSecondSquared", 0.0254, "Inches", "in/s" TV_SQUARE "|in/s2"),
     U("StandardGravity", 9.80665, "9.80665", "gn|g0", "g-force", "SI Brochure (CGPM 1901)"),
