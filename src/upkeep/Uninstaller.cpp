@@ -109,10 +109,9 @@ struct TLeftovers {
 // before it is entered only when it is a folder of its own at that moment,
 // so that no step through a link, nor a link swapped in meanwhile, ever
 // leads outside. A link at the last step is removed as a link. Returns false
-// for a leftover: a file that could not be removed, or a folder entry that
-// is not an empty folder removed (a missing one included, as the system
-// start deletes what is missing silently); a folder with entries is left as
-// it is and no leftover.
+// for a leftover: a file that could not be removed, or a folder entry whose
+// folder is missing or could not be removed while empty; a folder that still
+// holds entries is left as it is and is no leftover.
 bool RemoveEntry(const platform::TOpenFolder& folder, std::string_view entry, bool isFolder) {
     const std::vector<std::string> steps = EntrySteps(entry);
     if (steps.empty()) {
