@@ -1,5 +1,7 @@
 #include "platform/OpenFolder.h"
 
+#include "base/AsciiText.h"
+
 #include <windows.h>
 
 namespace tv::platform {
@@ -52,6 +54,43 @@ bool IsLinkByPath(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES &&
            (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+// The full path of what `handle` is open on, as the system resolves it; ""
+// when it cannot tell.
+std::string FinalPath(HANDLE handle) {
+    std::string path(MAX_PATH, '\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DWORD n =
+            GetFinalPathNameByHandleA(handle, path.data(), static_cast<DWORD>(path.size()), 0);
+        if (n == 0) {
+            return {};
+        }
+        if (n < path.size()) {
+            path.resize(n);
+            return path;
+        }
+        path.resize(n + 1);
+    }
+    return {};
+}
+
+// Whether `entry`, just opened by the name `name` inside the folder
+// `folder`, is that folder's entry indeed: its final path is the folder's
+// and the name. Under Wine, where a process outside Wine may rename a held
+// folder and the opening follows Unix links, the name can lead elsewhere by
+// the time it is opened; the handle's own path shows it. When the system
+// cannot tell, the attributes alone decide.
+bool IsEntryOf(HANDLE folder, HANDLE entry, const std::string& name) {
+    std::string expected = FinalPath(folder);
+    const std::string actual = FinalPath(entry);
+    if (expected.empty() || actual.empty()) {
+        return true;
+    }
+    if (expected.back() != '\\') {
+        expected += '\\';
+    }
+    return SameText(actual, expected + name);
 }
 
 bool IsFolderOfItsOwn(DWORD attributes) {
@@ -137,7 +176,8 @@ TOpenFolder TOpenFolder::Child(const std::string& name) const {
                           kShareButDelete, nullptr, OPEN_EXISTING, kNoFollow, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         child.openError_ = static_cast<int>(GetLastError());
-    } else if (!IsFolderOfItsOwn(AttributesOf(handle)) || IsLinkByPath(child.path_)) {
+    } else if (!IsFolderOfItsOwn(AttributesOf(handle)) || IsLinkByPath(child.path_) ||
+               !IsEntryOf(AsHandle(handle_), handle, name)) {
         CloseHandle(handle);
         child.openError_ = ERROR_DIRECTORY;
     } else {
@@ -197,7 +237,8 @@ bool TOpenFolder::RemoveFile(const std::string& name) const {
     const DWORD attributes = AttributesOf(handle);
     const bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     if (attributes == INVALID_FILE_ATTRIBUTES || IsFolderOfItsOwn(attributes) ||
-        (!link && (attributes & FILE_ATTRIBUTE_READONLY) != 0) || (!link && IsLinkByPath(path))) {
+        (!link && (attributes & FILE_ATTRIBUTE_READONLY) != 0) || (!link && IsLinkByPath(path)) ||
+        !IsEntryOf(AsHandle(handle_), handle, name)) {
         return ClosingWith(handle, false, ERROR_ACCESS_DENIED);
     }
     FILE_DISPOSITION_INFO disposition{TRUE};
@@ -224,7 +265,8 @@ bool TOpenFolder::RemoveFolder(const std::string& name) const {
     if (handle == INVALID_HANDLE_VALUE) {
         return false;
     }
-    if (!IsFolderOfItsOwn(AttributesOf(handle)) || IsLinkByPath(path)) {
+    if (!IsFolderOfItsOwn(AttributesOf(handle)) || IsLinkByPath(path) ||
+        !IsEntryOf(AsHandle(handle_), handle, name)) {
         return ClosingWith(handle, false, ERROR_DIRECTORY);
     }
     // A folder with entries refuses (ERROR_DIR_NOT_EMPTY).
