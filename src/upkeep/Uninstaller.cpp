@@ -84,15 +84,15 @@ bool IsFolderEntry(const std::string& entry) {
 }
 
 // The steps of an install-list entry; "\\" and "/" both separate them on
-// Windows, "/" alone on Linux, and empty steps count for nothing.
+// Windows, "/" alone on Linux, and empty steps and "." count for nothing.
 std::vector<std::string> EntrySteps(std::string_view entry) {
     const char separators[] = {platform::PathSeparator(), '/', '\0'};
     std::vector<std::string> steps;
     std::size_t start = 0;
     while (start <= entry.size()) {
         const std::size_t end = std::min(entry.find_first_of(separators, start), entry.size());
-        if (end > start) {
-            steps.emplace_back(entry.substr(start, end - start));
+        if (const auto step = entry.substr(start, end - start); !step.empty() && step != ".") {
+            steps.emplace_back(step);
         }
         start = end + 1;
     }
