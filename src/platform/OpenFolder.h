@@ -13,7 +13,14 @@
 // folder can be neither renamed nor removed while it is held; entries are
 // opened without following reparse points (FILE_FLAG_OPEN_REPARSE_POINT),
 // looked at through their handle and deleted through it
-// (SetFileInformationByHandle, FileDispositionInfo).
+// (SetFileInformationByHandle, FileDispositionInfo). Wine opens the target of
+// a Unix symbolic link even with FILE_FLAG_OPEN_REPARSE_POINT, but shows the
+// link in the attributes of its path: a name is taken for a link when either
+// says so, looked at before and after opening, and a link is removed by its
+// name (which Wine refuses for a link to a folder: it stays). Every entry
+// opened must also have the held folder's final path and its name as its
+// own final path (GetFinalPathNameByHandle), which under Wine shows a name
+// that led elsewhere by the time it was opened.
 //
 // Names holding a byte that no file name can hold (CanNameFile) are refused
 // with the system's "invalid" error, never cut short.

@@ -84,15 +84,15 @@ bool IsFolderEntry(const std::string& entry) {
 }
 
 // The steps of an install-list entry; "\\" and "/" both separate them on
-// Windows, "/" alone on Linux, and empty steps count for nothing.
+// Windows, "/" alone on Linux, and empty steps and "." count for nothing.
 std::vector<std::string> EntrySteps(std::string_view entry) {
     const char separators[] = {platform::PathSeparator(), '/', '\0'};
     std::vector<std::string> steps;
     std::size_t start = 0;
     while (start <= entry.size()) {
         const std::size_t end = std::min(entry.find_first_of(separators, start), entry.size());
-        if (end > start) {
-            steps.emplace_back(entry.substr(start, end - start));
+        if (const auto step = entry.substr(start, end - start); !step.empty() && step != ".") {
+            steps.emplace_back(step);
         }
         start = end + 1;
     }
@@ -109,10 +109,9 @@ struct TLeftovers {
 // before it is entered only when it is a folder of its own at that moment,
 // so that no step through a link, nor a link swapped in meanwhile, ever
 // leads outside. A link at the last step is removed as a link. Returns false
-// for a leftover: a file that could not be removed, or a folder entry that
-// is not an empty folder removed (a missing one included, as the system
-// start deletes what is missing silently); a folder with entries is left as
-// it is and no leftover.
+// for a leftover: a file that could not be removed, or a folder entry whose
+// folder is missing or could not be removed while empty; a folder that still
+// holds entries is left as it is and is no leftover.
 bool RemoveEntry(const platform::TOpenFolder& folder, std::string_view entry, bool isFolder) {
     const std::vector<std::string> steps = EntrySteps(entry);
     if (steps.empty()) {

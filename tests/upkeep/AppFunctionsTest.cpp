@@ -284,13 +284,13 @@ TEST(DeleteTree, AFolderSwappedWithALinkMeanwhileNeverLeadsOutside) {
         for (const char* name : {"group", "grouplink", "group.swap"}) {
             std::filesystem::remove_all(folder.Path(name)); // a link itself only
         }
-        fill("group", "ours");
         std::error_code error;
         std::filesystem::create_directory_symlink(folder.Path("decoy"), folder.Path("grouplink"),
                                                   error);
         if (error) {
             GTEST_SKIP() << "no folder links here: " << error.message();
         }
+        fill("group", "ours");
         TScriptedDialogs dialogs;
         {
             const test::TNameSwap swap(folder.Path("group"), folder.Path("grouplink"));

@@ -396,14 +396,14 @@ TEST_F(UpkeepTest, AFolderSwappedWithALinkWhileUninstallingNeverLeadsOutside) {
         for (const char* name : {"sub", "sublink", "sub.swap"}) {
             std::filesystem::remove_all(App + name); // a link itself, not what it points at
         }
-        platform::MakeFolders(App + "sub");
-        for (int i = 0; i < 300; ++i) {
-            folder.Write("app" + kSep + "sub" + kSep + "v" + std::to_string(i), "ours");
-        }
         std::error_code error;
         std::filesystem::create_directory_symlink(decoy, App + "sublink", error);
         if (error) {
             GTEST_SKIP() << "no folder links here: " << error.message();
+        }
+        platform::MakeFolders(App + "sub");
+        for (int i = 0; i < 300; ++i) {
+            folder.Write("app" + kSep + "sub" + kSep + "v" + std::to_string(i), "ours");
         }
         folder.Write("app" + kSep + "install.txt", list);
         {

@@ -12,9 +12,11 @@ namespace tv::platform {
 
 namespace {
 
-// One step inside a folder: not empty, no separator, no NUL.
+// One step inside a folder: not empty, no separator, no NUL, neither "."
+// nor ".." (which would lead to the folder itself or out of it).
 bool IsOneStep(const std::string& name) {
-    if (name.empty() || name.find('/') != std::string::npos || !CanNameFile(name)) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+        !CanNameFile(name)) {
         errno = EINVAL;
         return false;
     }

@@ -7,10 +7,12 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace tv::platform::linux_fs {
@@ -130,13 +132,43 @@ TReplaceOutcome FillTempFile(int fd, const std::string& tempPath, std::string_vi
     return {};
 }
 
-// Gives the temporary file the target's owner and permissions.
-void TakeAttributes(int fd, bool exists, const struct stat& st) {
+// Copies the extended attributes of `from` (ACLs and security labels among
+// them) to the file `fd`, as far as the file system and the user's rights
+// allow; what cannot be copied is left out.
+void CopyExtendedAttributes(const std::string& from, int fd) {
+    const ssize_t size = ::listxattr(from.c_str(), nullptr, 0);
+    if (size <= 0) {
+        return;
+    }
+    std::string names(static_cast<std::size_t>(size), '\0');
+    const ssize_t listed = ::listxattr(from.c_str(), names.data(), names.size());
+    for (std::size_t at = 0; listed > 0 && at < static_cast<std::size_t>(listed);) {
+        const char* name = names.c_str() + at;
+        at += std::strlen(name) + 1;
+        const ssize_t length = ::getxattr(from.c_str(), name, nullptr, 0);
+        if (length < 0) {
+            continue;
+        }
+        std::string value(static_cast<std::size_t>(length), '\0');
+        const ssize_t got = ::getxattr(from.c_str(), name, value.data(), value.size());
+        if (got >= 0) {
+            (void)!::fsetxattr(fd, name, value.data(), static_cast<std::size_t>(got), 0);
+        }
+    }
+}
+
+// Gives the temporary file the target's owner, extended attributes and
+// permissions. Only root may give a file another owner; any user may keep
+// the target's group when they belong to it.
+void TakeAttributes(int fd, const std::string& target, bool exists, const struct stat& st) {
     if (exists) {
         // Owner first: changing it may clear the set-id bits that fchmod sets.
         if (::geteuid() == 0) {
             (void)!::fchown(fd, st.st_uid, st.st_gid);
+        } else {
+            (void)!::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
         }
+        CopyExtendedAttributes(target, fd);
         ::fchmod(fd, st.st_mode & 07777);
     }
 }
@@ -151,7 +183,7 @@ bool WriteUnnamed(const std::string& target, std::string_view bytes, bool exists
     if (fd < 0) {
         return false;
     }
-    TakeAttributes(fd, exists, st);
+    TakeAttributes(fd, target, exists, st);
     if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
         outcome = Failure(TReplaceResult::CannotWrite, errno);
         ::close(fd);
@@ -162,17 +194,83 @@ bool WriteUnnamed(const std::string& target, std::string_view bytes, bool exists
     return named;
 }
 
-// Where a write to `path` lands: the target of a symbolic link.
-std::string ResolvedTarget(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            std::string target(real);
-            std::free(real);
-            return target;
+// Whether the link `link` (its lstat in `st`) may be followed: not when it
+// lies in a sticky folder that others may write (such as /tmp) and belongs
+// neither to this user nor to the folder's owner. This is the kernel's
+// protected_symlinks rule, which a link resolved here would escape.
+bool MayFollow(const std::string& link, const struct stat& st) {
+    struct stat folder {};
+    if (::stat(ParentFolder(link).c_str(), &folder) != 0) {
+        return true;
+    }
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || st.st_uid == ::geteuid() || st.st_uid == folder.st_uid;
+}
+
+// Where a write to `path` lands: the target of a symbolic link, link after
+// link, also when the last one points at nothing (the file is then created
+// there). False with errno set: EACCES for a link that may not be followed
+// (MayFollow), ELOOP after 40 links, as the kernel counts.
+bool ResolveTarget(const std::string& path, std::string& target) {
+    target = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return true;
+        }
+        if (!MayFollow(target, st)) {
+            errno = EACCES;
+            return false;
+        }
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0) {
+            return false;
+        }
+        link.resize(static_cast<std::size_t>(n));
+        target = link.starts_with('/') ? link : ParentFolder(target) + "/" + link;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// Whether a save must write into the file itself rather than put a new file
+// in its place: when the file has other hard links, which a new file would
+// part from the content, or belongs to another user, whose ownership a new
+// file would take away (root gives the new file the old owner instead).
+bool MustWriteInPlace(const struct stat& st) {
+    return st.st_nlink > 1 || (::geteuid() != 0 && st.st_uid != ::geteuid());
+}
+
+// Overwrites the regular file `target` (`st` its stat) with `bytes`. The
+// space for a larger content is reserved first, so that a full disk refuses
+// before any byte changes; then the bytes, the new length and a flush.
+TReplaceOutcome OverwriteFile(const std::string& target, const struct stat& st,
+                              std::string_view bytes) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    if (fd < 0) {
+        return Failure(TReplaceResult::CannotCreate, errno);
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev) {
+        ::close(fd);
+        return Failure(TReplaceResult::CannotCreate, EAGAIN); // replaced meanwhile
+    }
+    const auto size = static_cast<off_t>(bytes.size());
+    if (size > opened.st_size) {
+        const int error = ::posix_fallocate(fd, 0, size);
+        if (error != 0 && error != EOPNOTSUPP && error != EINVAL) {
+            ::close(fd);
+            return Failure(TReplaceResult::CannotWrite, error);
         }
     }
-    return path;
+    bool ok = WriteAll(fd, bytes) && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    return ok ? TReplaceOutcome{} : Failure(TReplaceResult::CannotWrite, error);
 }
 
 } // namespace
@@ -243,7 +341,10 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxB
 
 TReplaceOutcome ReplaceFileContent(const std::string& path, std::string_view bytes,
                                    TTempFile temp) {
-    const std::string target = ResolvedTarget(path);
+    std::string target;
+    if (!ResolveTarget(path, target)) {
+        return Failure(TReplaceResult::CannotCreate, errno);
+    }
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) {
@@ -259,6 +360,9 @@ TReplaceOutcome ReplaceFileContent(const std::string& path, std::string_view byt
         if (IsReadOnlyMode(st.st_mode) || ::access(target.c_str(), W_OK) != 0) {
             return Failure(TReplaceResult::CannotCreate, EACCES);
         }
+        if (MustWriteInPlace(st)) {
+            return OverwriteFile(target, st, bytes);
+        }
     }
     RemoveStaleTempFiles(target);
     std::string tempPath;
@@ -271,7 +375,7 @@ TReplaceOutcome ReplaceFileContent(const std::string& path, std::string_view byt
         if (fd < 0) {
             return Failure(TReplaceResult::CannotCreate, errno);
         }
-        TakeAttributes(fd, exists, st);
+        TakeAttributes(fd, target, exists, st);
         if (const auto filled = FillTempFile(fd, tempPath, bytes);
             filled.Result != TReplaceResult::Done) {
             return filled;

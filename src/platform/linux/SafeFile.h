@@ -38,15 +38,29 @@ struct TReplaceOutcome {
     int Error = 0; // errno of the failure
 };
 
-// Replaces the content of `path` (following a symbolic link to its target):
-// a temporary file in the same folder gets the bytes, is flushed, takes the
-// target's permissions and is renamed over it; the folder is flushed after.
-// A read-only target (IsReadOnlyMode) or one the user may not write is
-// refused with EACCES. On failure nothing but the temporary file was touched,
-// and that is removed. Named temporary files of the target left by processes
-// that no longer run (killed while saving) are removed first. An existing
-// target that is not a regular file (a device, a pipe) is written in place,
-// without waiting for a reader of a pipe (ENXIO when there is none).
+// Replaces the content of `path`: a temporary file in the same folder gets
+// the bytes, is flushed, takes the target's group (its owner too when root
+// saves), extended attributes and permissions, and is renamed over it; the
+// folder is flushed after. A read-only target (IsReadOnlyMode) or one the
+// user may not write is refused with EACCES. On failure nothing but the
+// temporary file was touched, and that is removed. Named temporary files of
+// the target left by processes that no longer run (killed while saving) are
+// removed first.
+//
+// A symbolic link is followed, link after link, to where it points, also
+// when that does not exist yet (it is then created there); a link in a
+// sticky folder that others may write (/tmp) is followed only when it belongs
+// to the user or to the folder's owner, as the kernel's protected_symlinks
+// rule has it, else EACCES.
+//
+// Some targets are written in place instead, as a new file in their place
+// would change what they are: a file with other hard links (which would keep
+// the old content) and another user's file that this user may write (which
+// would become this user's). The space for a larger content is reserved
+// first, so that a full disk refuses before any byte changes, but a save
+// killed half-way leaves such a file part written. An existing target that
+// is not a regular file (a device, a pipe) is written in place too, without
+// waiting for a reader of a pipe (ENXIO when there is none).
 TReplaceOutcome ReplaceFileContent(const std::string& path, std::string_view bytes,
                                    TTempFile temp = TTempFile::Unnamed);
 

@@ -1,5 +1,7 @@
 #include "platform/OpenFolder.h"
 
+#include "base/AsciiText.h"
+
 #include <windows.h>
 
 namespace tv::platform {
@@ -42,6 +44,53 @@ DWORD AttributesOf(HANDLE handle) {
     BY_HANDLE_FILE_INFORMATION info{};
     return GetFileInformationByHandle(handle, &info) ? info.dwFileAttributes
                                                      : INVALID_FILE_ATTRIBUTES;
+}
+
+// Whether the name itself is a reparse point by its path. Wine opens the
+// target of a Unix symbolic link even with FILE_FLAG_OPEN_REPARSE_POINT, so
+// that its handle shows a plain folder or file; only the path's attributes
+// show the link there. Both are asked, before and after opening.
+bool IsLinkByPath(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+// The full path of what `handle` is open on, as the system resolves it; ""
+// when it cannot tell.
+std::string FinalPath(HANDLE handle) {
+    std::string path(MAX_PATH, '\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DWORD n =
+            GetFinalPathNameByHandleA(handle, path.data(), static_cast<DWORD>(path.size()), 0);
+        if (n == 0) {
+            return {};
+        }
+        if (n < path.size()) {
+            path.resize(n);
+            return path;
+        }
+        path.resize(n + 1);
+    }
+    return {};
+}
+
+// Whether `entry`, just opened by the name `name` inside the folder
+// `folder`, is that folder's entry indeed: its final path is the folder's
+// and the name. Under Wine, where a process outside Wine may rename a held
+// folder and the opening follows Unix links, the name can lead elsewhere by
+// the time it is opened; the handle's own path shows it. When the system
+// cannot tell, the attributes alone decide.
+bool IsEntryOf(HANDLE folder, HANDLE entry, const std::string& name) {
+    std::string expected = FinalPath(folder);
+    const std::string actual = FinalPath(entry);
+    if (expected.empty() || actual.empty()) {
+        return true;
+    }
+    if (expected.back() != '\\') {
+        expected += '\\';
+    }
+    return SameText(actual, expected + name);
 }
 
 bool IsFolderOfItsOwn(DWORD attributes) {
@@ -121,11 +170,14 @@ TOpenFolder TOpenFolder::Child(const std::string& name) const {
     }
     // This folder is held, so the name is looked up inside it.
     const HANDLE handle =
-        CreateFileA(child.path_.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
-                    kShareButDelete, nullptr, OPEN_EXISTING, kNoFollow, nullptr);
+        IsLinkByPath(child.path_)
+            ? INVALID_HANDLE_VALUE
+            : CreateFileA(child.path_.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+                          kShareButDelete, nullptr, OPEN_EXISTING, kNoFollow, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         child.openError_ = static_cast<int>(GetLastError());
-    } else if (!IsFolderOfItsOwn(AttributesOf(handle))) {
+    } else if (!IsFolderOfItsOwn(AttributesOf(handle)) || IsLinkByPath(child.path_) ||
+               !IsEntryOf(AsHandle(handle_), handle, name)) {
         CloseHandle(handle);
         child.openError_ = ERROR_DIRECTORY;
     } else {
@@ -148,7 +200,7 @@ TPathKind TOpenFolder::Kind(const std::string& name) const {
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return TPathKind::Missing;
     }
-    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 || IsLinkByPath(Joined(path_, name))) {
         return TPathKind::Link;
     }
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? TPathKind::Folder : TPathKind::File;
@@ -170,8 +222,14 @@ bool TOpenFolder::RemoveFile(const std::string& name) const {
     if (!IsOneStep(name)) {
         return false;
     }
-    const HANDLE handle = CreateFileA(Joined(path_, name).c_str(), DELETE | FILE_READ_ATTRIBUTES,
-                                      kShareAll, nullptr, OPEN_EXISTING, kNoFollow, nullptr);
+    const std::string path = Joined(path_, name);
+    if (IsLinkByPath(path)) {
+        // The link itself, by its name: a handle to it may be its target's
+        // (Wine), and the system removes a link, never what it points at.
+        return DeleteFileA(path.c_str()) || RemoveDirectoryA(path.c_str());
+    }
+    const HANDLE handle = CreateFileA(path.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll,
+                                      nullptr, OPEN_EXISTING, kNoFollow, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -179,7 +237,8 @@ bool TOpenFolder::RemoveFile(const std::string& name) const {
     const DWORD attributes = AttributesOf(handle);
     const bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     if (attributes == INVALID_FILE_ATTRIBUTES || IsFolderOfItsOwn(attributes) ||
-        (!link && (attributes & FILE_ATTRIBUTE_READONLY) != 0)) {
+        (!link && (attributes & FILE_ATTRIBUTE_READONLY) != 0) || (!link && IsLinkByPath(path)) ||
+        !IsEntryOf(AsHandle(handle_), handle, name)) {
         return ClosingWith(handle, false, ERROR_ACCESS_DENIED);
     }
     FILE_DISPOSITION_INFO disposition{TRUE};
@@ -196,12 +255,18 @@ bool TOpenFolder::RemoveFolder(const std::string& name) const {
     if (!IsOneStep(name)) {
         return false;
     }
-    const HANDLE handle = CreateFileA(Joined(path_, name).c_str(), DELETE | FILE_READ_ATTRIBUTES,
-                                      kShareAll, nullptr, OPEN_EXISTING, kNoFollow, nullptr);
+    const std::string path = Joined(path_, name);
+    if (IsLinkByPath(path)) {
+        SetLastError(ERROR_DIRECTORY);
+        return false;
+    }
+    const HANDLE handle = CreateFileA(path.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll,
+                                      nullptr, OPEN_EXISTING, kNoFollow, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return false;
     }
-    if (!IsFolderOfItsOwn(AttributesOf(handle))) {
+    if (!IsFolderOfItsOwn(AttributesOf(handle)) || IsLinkByPath(path) ||
+        !IsEntryOf(AsHandle(handle_), handle, name)) {
         return ClosingWith(handle, false, ERROR_DIRECTORY);
     }
     // A folder with entries refuses (ERROR_DIR_NOT_EMPTY).

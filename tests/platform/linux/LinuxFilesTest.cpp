@@ -16,6 +16,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -307,6 +309,122 @@ TEST(LinuxFiles, ReplacingKeepsPermissionsAndWritesThroughLinks) {
     test::SetReadOnly(folder.Path("notes.txt"), true);
     EXPECT_TRUE(RemoveFile(folder.Path("link.txt")));
     EXPECT_EQ(folder.Read("notes.txt"), "through the link");
+}
+
+// A link that points at nothing is followed like any other: the save creates
+// its target and the link stays. A target in a missing folder is an error
+// that names the link, and the link stays as it was.
+TEST(LinuxFiles, ADanglingLinkGetsItsTargetCreated) {
+    TTestFolder folder;
+    std::filesystem::create_directory(folder.Path("sub"));
+    struct TCase {
+        const char* Name;
+        std::vector<std::pair<std::string, std::string>> Links; // name, where it points
+        std::string Created;                                    // "" when the save fails
+    };
+    const TCase cases[] = {
+        {"absolute", {{"dangle.txt", folder.Path("new.txt")}}, "new.txt"},
+        {"relative, through a second link",
+         {{"dangle.txt", "second.txt"}, {"second.txt", "sub/../sub/new.txt"}},
+         "sub/new.txt"},
+        {"into a missing folder", {{"dangle.txt", folder.Path("missing/new.txt")}}, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const auto& [name, target] : c.Links) {
+            std::filesystem::remove(folder.Path(name));
+            std::filesystem::create_symlink(target, folder.Path(name));
+        }
+        const std::string link = folder.Path("dangle.txt");
+        const std::string error = ErrorText([&] { WriteWholeFile(link, "notes"); });
+        if (c.Created.empty()) {
+            EXPECT_EQ(error, "Cannot create file \"" + link + "\". No such file or directory");
+        } else {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(folder.Read(c.Created), "notes");
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+    }
+}
+
+// Saves that must not part a file from what it is: a hard-linked file keeps
+// its links (written in place), another user's file keeps its owner (in
+// place when this user is not root; root gives the new file the old owner),
+// and every save keeps the extended attributes.
+TEST(LinuxFiles, SavesKeepHardLinksOwnersAndExtendedAttributes) {
+    TTestFolder folder;
+    folder.Write("notes.txt", "old");
+    std::filesystem::create_hard_link(folder.Path("notes.txt"), folder.Path("other.txt"));
+    WriteWholeFile(folder.Path("notes.txt"), "new");
+    EXPECT_EQ(folder.Read("other.txt"), "new");
+    EXPECT_EQ(std::filesystem::hard_link_count(folder.Path("notes.txt")), 2u);
+
+    folder.Write("tagged.txt", "old");
+    const std::string tagged = folder.Path("tagged.txt");
+    if (::setxattr(tagged.c_str(), "user.tallyvane", "kept", 4, 0) == 0) {
+        WriteWholeFile(tagged, "new");
+        char value[8] = {};
+        EXPECT_EQ(::getxattr(tagged.c_str(), "user.tallyvane", value, sizeof value), 4);
+        EXPECT_STREQ(value, "kept");
+    }
+
+    if (::geteuid() != 0) {
+        return; // files of other users need root to make
+    }
+    struct TOwners {
+        const char* Name;
+        uid_t Saver; // 0: root itself
+    };
+    for (const TOwners& c : {TOwners{"root saves", 0}, TOwners{"another user saves", 4243}}) {
+        SCOPED_TRACE(c.Name);
+        folder.Write("theirs.txt", "old");
+        const std::string theirs = folder.Path("theirs.txt");
+        ASSERT_EQ(::chown(theirs.c_str(), 4242, 4242), 0);
+        ::chmod(theirs.c_str(), 0666);
+        ::chmod(folder.Path().c_str(), 0777);
+        // In a process of its own: a changed user is the whole process's.
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const bool saved = (c.Saver == 0 || ::seteuid(c.Saver) == 0) &&
+                               ErrorText([&] { WriteWholeFile(theirs, "new"); }).empty();
+            ::_exit(saved ? 0 : 1);
+        }
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+        struct stat st {};
+        ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 4242u);
+        EXPECT_EQ(folder.Read("theirs.txt"), "new");
+    }
+}
+
+// In a sticky folder that everyone may write (as /tmp), a link that belongs
+// neither to the user nor to the folder's owner is not followed, by notes
+// saves and settings writes alike, as the kernel refuses to follow it; the
+// user's own link there is followed.
+TEST(LinuxFiles, OthersLinksInStickyFoldersAreNotFollowed) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "links of other users need root to make";
+    }
+    TTestFolder folder;
+    folder.Write("target.ini", "[Form]\r\nTop=1\r\n");
+    const std::string shared = folder.Path("shared");
+    std::filesystem::create_directory(shared);
+    ::chmod(shared.c_str(), 01777);
+    const std::string theirs = shared + "/theirs.ini";
+    const std::string mine = shared + "/mine.ini";
+    std::filesystem::create_symlink(folder.Path("target.ini"), theirs);
+    std::filesystem::create_symlink(folder.Path("target.ini"), mine);
+    ASSERT_EQ(::lchown(theirs.c_str(), 4242, 4242), 0);
+
+    EXPECT_EQ(ErrorText([&] { WriteWholeFile(theirs, "x"); }),
+              "Cannot create file \"" + theirs + "\". Permission denied");
+    EXPECT_EQ(ErrorText([&] { WriteProfileValue(theirs, "Form", "Top", "2"); }),
+              "Unable to write to " + theirs);
+    EXPECT_EQ(folder.Read("target.ini"), "[Form]\r\nTop=1\r\n");
+    WriteProfileValue(mine, "Form", "Top", "3");
+    EXPECT_EQ(ReadProfileValue(folder.Path("target.ini"), "Form", "Top", ""), "3");
 }
 
 TEST(LinuxShell, OpenStartsADetachedXdgOpenAndReportsNothing) {
