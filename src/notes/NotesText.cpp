@@ -86,17 +86,15 @@ public:
             if (text_.size() - lineStart_ > capacity_.LineLength) {
                 return TDecodeEnd::TooLarge;
             }
+            if (lines_ > capacity_.Lines || SavedBytes() > capacity_.Bytes) {
+                return TDecodeEnd::TooLarge;
+            }
             if (stop == end || *stop == '\0') {
-                return SavedBytes() > capacity_.Bytes ? TDecodeEnd::TooLarge
-                       : stop == end                  ? TDecodeEnd::Whole
-                                                      : TDecodeEnd::CutAtNul;
+                return stop == end ? TDecodeEnd::Whole : TDecodeEnd::CutAtNul;
             }
             at = stop;
             if (!TakeSpecialByte(at, end)) {
                 return TDecodeEnd::NotUtf8;
-            }
-            if (lines_ > capacity_.Lines || SavedBytes() > capacity_.Bytes) {
-                return TDecodeEnd::TooLarge;
             }
         }
     }

@@ -139,7 +139,8 @@ TEST(NotesText, DecodingAgainstACapacity) {
         longLine + std::string("\0", 1) + longLine,
     };
     const TNotesCapacity capacities[] = {
-        {0, 1, 0}, {4, 1, 4}, {16, 4, 8}, {16, 2, 64}, {64, 3, 16}, {200, 3, 64}, {200, 9, 80},
+        {0, 0, 0},   {0, 1, 0},   {4, 1, 4},    {16, 4, 8},
+        {16, 2, 64}, {64, 3, 16}, {200, 3, 64}, {200, 9, 80},
     };
     for (const std::string& bytes : files) {
         for (const TNotesCapacity& capacity : capacities) {
