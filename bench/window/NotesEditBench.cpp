@@ -1,7 +1,8 @@
 // Opening and saving notes files as the window does, against the floor of a
 // bare QPlainTextEdit doing the same with Qt alone:
-//  - open: DecodeNotesFile against the notes pad's capacity and SetNotesText,
-//    as File > Open runs them; the floor is setPlainText(QString::fromUtf8(bytes));
+//  - open: ScanNotesFile against the notes pad's capacity, NotesTextForEdit
+//    and setPlainText, as File > Open runs them for a UTF-8 file; the floor
+//    is setPlainText(QString::fromUtf8(bytes));
 //  - save: NotesDocumentText, the document's text in UTF-8 with CR LF line
 //    breaks, which the window writes as it stands; the floor is
 //    toPlainText().toUtf8().
@@ -80,11 +81,11 @@ std::string Shape(const std::string& shape) {
 }
 
 void OpenAsTheWindowDoes(QPlainTextEdit& memo, const std::string& bytes) {
-    std::optional<tv::TNotesFileText> text = tv::DecodeNotesFile(bytes, tv::TForm1::kNotesLimits);
-    if (!text) {
-        std::abort(); // every shape fits
+    const auto scan = tv::ScanNotesFile(bytes, tv::TForm1::kNotesLimits);
+    if (!scan || scan->Encoding != tv::TNotesEncoding::Utf8) {
+        std::abort(); // every shape fits, in UTF-8
     }
-    tv::SetNotesText(memo, std::move(text->Text));
+    memo.setPlainText(tv::NotesTextForEdit(std::string_view(bytes).substr(0, scan->TextEnd)));
 }
 
 void OpenBare(QPlainTextEdit& memo, const std::string& bytes) {
