@@ -103,7 +103,7 @@ int OpenOne(int argc, char** argv, const std::string& shape) {
     QCoreApplication::processEvents();
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     std::printf(
-        "%-17s %9ju bytes  %7d blocks  %6.2f s  %6.2f s CPU  peak %5ld MB (%ld MB before)\n",
+        "%-17s %9ju bytes  %7d blocks  %6.2f s  %6.3f s CPU  peak %5ld MB (%ld MB before)\n",
         shape.c_str(), static_cast<std::uintmax_t>(std::filesystem::file_size(file)),
         form.Memo1->blockCount(), wall.count(), CpuSeconds() - cpu, PeakMegabytes(), before);
     std::filesystem::remove_all(folder);

@@ -61,74 +61,88 @@ const char* FindSpecialByte(const char* at, const char* end) {
 
 enum class TDecodeEnd { Whole, CutAtNul, TooLarge, NotUtf8 };
 
-// One pass over a notes file's bytes: the text copied a run of plain bytes at
-// a time, every line break written as CR LF, the characters above ASCII
-// decoded, and the saved size, the lines and the line being written checked
-// against the capacity as they grow.
+// The bytes of `code` in UTF-8.
+std::size_t Utf8Length(char32_t code) {
+    return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+}
+
+// One pass over a notes file's bytes: the line breaks found, the lines, the
+// saved size and the length of the line being read checked against the
+// capacity as they grow, the characters above ASCII decoded; and, when asked,
+// the text written, a run of plain bytes at a time, every line break as CR LF.
 class TNotesDecoder {
 public:
     TNotesDecoder(std::string_view bytes, const TNotesCapacity& capacity)
         : bytes_(bytes), capacity_(capacity) {}
 
-    TDecodeEnd Run(TNotesEncoding encoding) {
+    TDecodeEnd Run(TNotesEncoding encoding, bool write) {
         encoding_ = encoding;
+        write_ = write;
         text_.clear();
-        // A file of lone LF line breaks grows, one of CR LF does not.
-        text_.reserve(std::min(bytes_.size(), capacity_.Bytes) + bytes_.size() / 16);
+        if (write_) {
+            // A file of lone LF line breaks grows, one of CR LF does not.
+            text_.reserve(std::min(bytes_.size(), capacity_.Bytes) + bytes_.size() / 16);
+        }
         savedBytes_ = 0;
         lines_ = 1;
-        lineStart_ = 0;
+        lineLength_ = 0;
         const char* const end = bytes_.data() + bytes_.size();
         for (const char* at = bytes_.data();;) {
             const char* const stop = FindSpecialByte(at, end);
-            text_.append(at, stop);
-            savedBytes_ += static_cast<std::size_t>(stop - at);
-            if (text_.size() - lineStart_ > capacity_.LineLength) {
+            Take(at, stop);
+            if (lineLength_ > capacity_.LineLength || lines_ > capacity_.Lines ||
+                savedBytes_ > capacity_.Bytes) {
                 return TDecodeEnd::TooLarge;
             }
             if (stop == end || *stop == '\0') {
-                return SavedBytes() > capacity_.Bytes ? TDecodeEnd::TooLarge
-                       : stop == end                  ? TDecodeEnd::Whole
-                                                      : TDecodeEnd::CutAtNul;
+                textEnd_ = static_cast<std::size_t>(stop - bytes_.data());
+                return stop == end ? TDecodeEnd::Whole : TDecodeEnd::CutAtNul;
             }
             at = stop;
             if (!TakeSpecialByte(at, end)) {
                 return TDecodeEnd::NotUtf8;
             }
-            if (lines_ > capacity_.Lines || SavedBytes() > capacity_.Bytes) {
-                return TDecodeEnd::TooLarge;
-            }
         }
     }
 
     TNotesEncoding Encoding() const { return encoding_; }
+    std::size_t TextEnd() const { return textEnd_; }
     std::string TakeText() { return std::move(text_); }
 
 private:
-    // The size of the file the text saves as: the text itself in UTF-8, a
-    // byte a character in Windows-1252.
-    std::size_t SavedBytes() const {
-        return encoding_ == TNotesEncoding::Utf8 ? text_.size() : savedBytes_;
+    // Takes the bytes [from, to) as they stand.
+    void Take(const char* from, const char* to) {
+        const auto count = static_cast<std::size_t>(to - from);
+        if (write_) {
+            text_.append(from, to);
+        }
+        savedBytes_ += count;
+        lineLength_ += count;
     }
 
-    // Writes the line break, control character or character above ASCII at
+    // Takes the line break, control character or character above ASCII at
     // `at` and moves past it; false at a byte that is not UTF-8 when the file
-    // is read as UTF-8.
+    // is read as UTF-8. A character of Windows-1252 saves as one byte.
     bool TakeSpecialByte(const char*& at, const char* end) {
         const auto byte = static_cast<unsigned char>(*at);
         if (byte == '\n' || byte == '\r') {
             ++lines_;
-            text_ += "\r\n";
+            if (write_) {
+                text_ += "\r\n";
+            }
             savedBytes_ += 2;
-            lineStart_ = text_.size();
+            lineLength_ = 0;
             at += byte == '\r' && at + 1 != end && at[1] == '\n' ? 2 : 1;
         } else if (byte < 0x80) {
-            text_ += static_cast<char>(byte);
-            ++savedBytes_;
+            Take(at, at + 1);
             ++at;
         } else if (encoding_ == TNotesEncoding::Windows1252) {
-            AppendUtf8(text_, Windows1252ToCodePoint(byte));
+            const char32_t code = Windows1252ToCodePoint(byte);
+            if (write_) {
+                AppendUtf8(text_, code);
+            }
             ++savedBytes_;
+            lineLength_ += Utf8Length(code);
             ++at;
         } else {
             std::size_t next = static_cast<std::size_t>(at - bytes_.data());
@@ -136,7 +150,7 @@ private:
                 return false;
             }
             const char* const after = bytes_.data() + next;
-            text_.append(at, after);
+            Take(at, after);
             at = after;
         }
         return true;
@@ -145,11 +159,25 @@ private:
     std::string_view bytes_;
     const TNotesCapacity& capacity_;
     TNotesEncoding encoding_ = TNotesEncoding::Utf8;
+    bool write_ = true;
     std::string text_;
-    std::size_t savedBytes_ = 0; // counted for Windows-1252 only
+    std::size_t savedBytes_ = 0;
     std::size_t lines_ = 1;
-    std::size_t lineStart_ = 0;
+    std::size_t lineLength_ = 0; // in UTF-8
+    std::size_t textEnd_ = 0;
 };
+
+// Runs `decoder` as UTF-8, and again as Windows-1252 when the bytes are not.
+TDecodeEnd RunDecoder(TNotesDecoder& decoder, bool write) {
+    const TDecodeEnd end = decoder.Run(TNotesEncoding::Utf8, write);
+    return end == TDecodeEnd::NotUtf8 ? decoder.Run(TNotesEncoding::Windows1252, write) : end;
+}
+
+// Every byte before the NUL is at least one byte of the saved file.
+bool BeyondTheBytes(std::string_view bytes, const TNotesCapacity& capacity) {
+    return bytes.size() > capacity.Bytes &&
+           std::memchr(bytes.data(), '\0', capacity.Bytes + 1) == nullptr;
+}
 
 } // namespace
 
@@ -186,20 +214,28 @@ TNotesFileText DecodeNotesFile(std::string_view bytes) {
 
 std::optional<TNotesFileText> DecodeNotesFile(std::string_view bytes,
                                               const TNotesCapacity& capacity) {
-    // Every byte before the NUL is at least one byte of the saved file.
-    if (bytes.size() > capacity.Bytes &&
-        std::memchr(bytes.data(), '\0', capacity.Bytes + 1) == nullptr) {
+    if (BeyondTheBytes(bytes, capacity)) {
         return std::nullopt;
     }
     TNotesDecoder decoder(bytes, capacity);
-    TDecodeEnd end = decoder.Run(TNotesEncoding::Utf8);
-    if (end == TDecodeEnd::NotUtf8) {
-        end = decoder.Run(TNotesEncoding::Windows1252);
-    }
+    const TDecodeEnd end = RunDecoder(decoder, true);
     if (end == TDecodeEnd::TooLarge) {
         return std::nullopt;
     }
     return TNotesFileText{decoder.TakeText(), decoder.Encoding(), end == TDecodeEnd::CutAtNul};
+}
+
+std::optional<TNotesFileScan> ScanNotesFile(std::string_view bytes,
+                                            const TNotesCapacity& capacity) {
+    if (BeyondTheBytes(bytes, capacity)) {
+        return std::nullopt;
+    }
+    TNotesDecoder decoder(bytes, capacity);
+    const TDecodeEnd end = RunDecoder(decoder, false);
+    if (end == TDecodeEnd::TooLarge) {
+        return std::nullopt;
+    }
+    return TNotesFileScan{decoder.Encoding(), end == TDecodeEnd::CutAtNul, decoder.TextEnd()};
 }
 
 bool FitsNotesCapacity(std::string_view text, std::size_t savedBytes,

@@ -69,6 +69,23 @@ TNotesFileText DecodeNotesFile(std::string_view bytes);
 std::optional<TNotesFileText> DecodeNotesFile(std::string_view bytes,
                                               const TNotesCapacity& capacity);
 
+// What opening a file needs to know of its bytes before it shows them.
+struct TNotesFileScan {
+    TNotesEncoding Encoding = TNotesEncoding::Utf8;
+    bool CutAtNul = false;
+    std::size_t TextEnd = 0; // the text is bytes[0, TextEnd): up to the first NUL
+    bool operator==(const TNotesFileScan&) const = default;
+};
+
+// The same pass as DecodeNotesFile(bytes, capacity), writing nothing: the
+// encoding, where the text ends and whether it fits. A UTF-8 file's text is
+// then its bytes up to TextEnd with their line breaks as they stand, for an
+// edit control that takes CR LF, a lone CR and a lone LF alike as one break.
+//
+//     ScanNotesFile("a\nb\0c", big) -> {Utf8, true, 3}
+//     ScanNotesFile("caf\xE9", big)  -> {Windows1252, false, 4}
+std::optional<TNotesFileScan> ScanNotesFile(std::string_view bytes, const TNotesCapacity& capacity);
+
 // True when `text` (UTF-8, CR LF line breaks), saved as `savedBytes` bytes,
 // fits `capacity`. Text that fits saves to a file that opens again.
 //

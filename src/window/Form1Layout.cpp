@@ -42,19 +42,17 @@ constexpr int kPanelLeft = 8;
 // The labels above the two lists: one line of the lists' height.
 constexpr int kListLabelHeight = 18;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
-    label->setFont(font);
     label->adjustSize();
     return label;
 }
 
 QComboBox* MakeChoiceList(QWidget* parent, const char* name, const QStringList& entries,
-                          int selected, const QFont& font) {
+                          int selected) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
-    list->setFont(font);
     list->addItems(entries);
     list->setCurrentIndex(selected);
     list->resize(kOptionListWidth, list->sizeHint().height());
@@ -148,13 +146,19 @@ void TForm1::BuildPanel() {
     CheckBox1->setObjectName("CheckBox1");
     CheckBox1->setGeometry(0, 40, 137, 17);
 
-    const QFont optionFont = ArialFont(12, true);
-    Label1 = MakeLabel(Panel1, "Label1", "Thousand Separator", optionFont);
-    ComboBox1 = MakeChoiceList(Panel1, "ComboBox1", {"none", "space"}, 0, optionFont);
-    Label2 = MakeLabel(Panel1, "Label2", "Decimal Separator", optionFont);
-    ComboBox2 = MakeChoiceList(Panel1, "ComboBox2", {".", ","}, 0, optionFont);
-    Label4 = MakeLabel(Panel1, "Label4", "Digits after decimal point", optionFont);
-    ComboBox3 = MakeChoiceList(Panel1, "ComboBox3", DigitsEntries(), 9, optionFont);
+    // The three formatting choices stand on a plain widget of their own that
+    // gives them their font: a combo box given a font of its own builds its
+    // drop-down list there and then, one that inherits its font when it is
+    // made builds it when it first drops down.
+    auto* options = new QWidget(Panel1);
+    options->setObjectName("Panel1Options");
+    options->setFont(ArialFont(12, true));
+    Label1 = MakeLabel(options, "Label1", "Thousand Separator");
+    ComboBox1 = MakeChoiceList(options, "ComboBox1", {"none", "space"}, 0);
+    Label2 = MakeLabel(options, "Label2", "Decimal Separator");
+    ComboBox2 = MakeChoiceList(options, "ComboBox2", {".", ","}, 0);
+    Label4 = MakeLabel(options, "Label4", "Digits after decimal point");
+    ComboBox3 = MakeChoiceList(options, "ComboBox3", DigitsEntries(), 9);
     ComboBox3->setMaxVisibleItems(20);
     Label1->setBuddy(ComboBox1);
     Label2->setBuddy(ComboBox2);
@@ -181,11 +185,15 @@ void TForm1::PlaceOptions() {
             ++row;
             shift = place.LabelLeft - kPanelLeft;
         }
-        const int rowOffset = row * kOptionRowHeight;
+        // Places on the panel, less the top of the choices' own widget.
+        const int rowOffset = row * kOptionRowHeight - kOptionListTop;
         place.Label->move(place.LabelLeft - shift, kOptionLabelTop + rowOffset);
         place.List->move(place.ListLeft - shift, kOptionListTop + rowOffset);
     }
-    Panel1->setFixedHeight(kPanelHeight + row * kOptionRowHeight);
+    const int height = kPanelHeight + row * kOptionRowHeight;
+    Panel1->setFixedHeight(height);
+    Label1->parentWidget()->setGeometry(0, kOptionListTop, Panel1->width(),
+                                        height - kOptionListTop);
 }
 
 void TForm1::BuildBands() {

@@ -210,7 +210,8 @@ void TForm1::LoadMemoFile() {
     if (!unknown && size > static_cast<std::uintmax_t>(kNotesCapacity)) {
         throw EMemoCapacityError();
     }
-    std::optional<TNotesFileText> text;
+    QString text;
+    TNotesFileScan scan;
     {
         const std::string bytes = platform::ReadWholeFile(CurrentFileName);
         if (static_cast<long long>(bytes.size()) > kNotesCapacity) {
@@ -218,15 +219,22 @@ void TForm1::LoadMemoFile() {
         }
         // The text must fit as Save would write it back (a file of lone LF
         // line breaks grows by a byte a line), and so must its lines: the edit
-        // control takes time and memory by the line. Checked as it is decoded.
-        text = DecodeNotesFile(bytes, kNotesLimits);
-        if (!text) {
+        // control takes time and memory by the line. One pass over the bytes
+        // checks it, and refuses a file as soon as it crosses a limit.
+        const std::optional<TNotesFileScan> fits = ScanNotesFile(bytes, kNotesLimits);
+        if (!fits) {
             throw EMemoCapacityError();
         }
+        scan = *fits;
+        // A UTF-8 file goes to the edit control as it stands: it takes every
+        // kind of line break as one. Windows-1252 is decoded first.
+        text = scan.Encoding == TNotesEncoding::Utf8
+                   ? NotesTextForEdit(std::string_view(bytes).substr(0, scan.TextEnd))
+                   : NotesTextForEdit(DecodeNotesFile(bytes).Text);
     }
-    SetNotesText(*Memo1, std::move(text->Text));
-    notesEncoding_ = text->Encoding;
-    currentFileCut_ = text->CutAtNul;
+    Memo1->setPlainText(text);
+    notesEncoding_ = scan.Encoding;
+    currentFileCut_ = scan.CutAtNul;
 }
 
 void TForm1::SaveMemoFile() {

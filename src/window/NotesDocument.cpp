@@ -1,6 +1,5 @@
 #include "window/NotesDocument.h"
 
-#include <QPlainTextEdit>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextDocument>
@@ -54,12 +53,9 @@ std::string NotesDocumentText(const QTextDocument& document) {
     return bytes;
 }
 
-void SetNotesText(QPlainTextEdit& memo, std::string utf8) {
+QString NotesTextForEdit(std::string_view utf8) {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    const QString text = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
-    // The bytes are let go before the edit control lays out its copy.
-    std::string().swap(utf8);
-    memo.setPlainText(text);
+    return decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 } // namespace tv

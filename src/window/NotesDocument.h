@@ -1,9 +1,10 @@
 #pragma once
 // The notes pad's text as a notes file holds it.
 
+#include <QString>
 #include <string>
+#include <string_view>
 
-class QPlainTextEdit;
 class QTextDocument;
 
 namespace tv {
@@ -14,9 +15,9 @@ namespace tv {
 //     lines "1 Meters", "", "é"  ->  "1 Meters\r\n\r\n\xC3\xA9"
 std::string NotesDocumentText(const QTextDocument& document);
 
-// Replaces the text of `memo` by the notes text `utf8` (UTF-8, any line
-// breaks), which it consumes. A byte order mark is text like any other: kept
-// as a character, not taken as a mark.
-void SetNotesText(QPlainTextEdit& memo, std::string utf8);
+// The notes text `utf8` (any line breaks: the edit control takes CR LF, a
+// lone CR and a lone LF alike as one) as the edit control takes it. A byte
+// order mark is text like any other: kept as a character, not taken as a mark.
+QString NotesTextForEdit(std::string_view utf8);
 
 } // namespace tv

@@ -4,6 +4,7 @@
 
 #include "notes/NotesText.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool fits = tv::FitsNotesCapacity(text.Text, saved.size(), capacity);
     const auto checked = tv::DecodeNotesFile(bytes, capacity);
     if (checked.has_value() != fits || (checked && *checked != text)) {
+        std::abort();
+    }
+    const auto scan = tv::ScanNotesFile(bytes, capacity);
+    const std::size_t textEnd = std::min(bytes.find('\0'), bytes.size());
+    if (scan.has_value() != fits ||
+        (scan && (scan->Encoding != text.Encoding || scan->CutAtNul != text.CutAtNul ||
+                  scan->TextEnd != textEnd))) {
         std::abort();
     }
     // Collecting a line keeps the text valid and adds exactly one line break.

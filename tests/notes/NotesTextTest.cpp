@@ -3,6 +3,7 @@
 
 #include "notes/NotesText.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -139,7 +140,8 @@ TEST(NotesText, DecodingAgainstACapacity) {
         longLine + std::string("\0", 1) + longLine,
     };
     const TNotesCapacity capacities[] = {
-        {0, 1, 0}, {4, 1, 4}, {16, 4, 8}, {16, 2, 64}, {64, 3, 16}, {200, 3, 64}, {200, 9, 80},
+        {0, 0, 0},   {0, 1, 0},   {4, 1, 4},    {16, 4, 8},
+        {16, 2, 64}, {64, 3, 16}, {200, 3, 64}, {200, 9, 80},
     };
     for (const std::string& bytes : files) {
         for (const TNotesCapacity& capacity : capacities) {
@@ -151,6 +153,16 @@ TEST(NotesText, DecodingAgainstACapacity) {
             const std::size_t saved = EncodeNotesFile(whole.Text, encoding).size();
             const bool fits = FitsNotesCapacity(whole.Text, saved, capacity);
             EXPECT_EQ(DecodeNotesFile(bytes, capacity), fits ? std::optional(whole) : std::nullopt);
+            // The scan agrees, and a UTF-8 file's text is its bytes up to the NUL.
+            const auto scan = ScanNotesFile(bytes, capacity);
+            ASSERT_EQ(scan.has_value(), fits);
+            if (scan) {
+                EXPECT_EQ(*scan, (TNotesFileScan{whole.Encoding, whole.CutAtNul,
+                                                 std::min(bytes.find('\0'), bytes.size())}));
+            }
+            if (scan && scan->Encoding == TNotesEncoding::Utf8) {
+                EXPECT_EQ(NormaliseLineBreaks(bytes.substr(0, scan->TextEnd)), whole.Text);
+            }
         }
     }
 }

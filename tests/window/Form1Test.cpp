@@ -85,6 +85,21 @@ TEST_F(TForm1Test, DeferredIconsShowTheirPictures) {
     }
 }
 
+// The choices take their font from the widget they stand on; their drop-down
+// lists, built when first shown, take it too.
+TEST_F(TForm1Test, TheFormattingChoicesDropDownInTheirOwnFont) {
+    Show();
+    for (QComboBox* list : {Form.ComboBox1, Form.ComboBox3}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        EXPECT_EQ(list->font().pixelSize(), 12);
+        EXPECT_TRUE(list->font().bold());
+        list->showPopup();
+        EXPECT_EQ(QFontInfo(list->view()->font()).pixelSize(), QFontInfo(list->font()).pixelSize());
+        EXPECT_EQ(list->view()->font().bold(), true);
+        list->hidePopup();
+    }
+}
+
 TEST_F(TForm1Test, ShowingFillsTheTabsSortedSelectsAreaAndItsFirstUnit) {
     Show();
     QStringList captions;

@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -287,6 +288,24 @@ bool IsReadOnlyMode(unsigned mode) {
     return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+namespace {
+
+// Asks the kernel to back the whole 2 MiB pages of a buffer of `size` bytes
+// at `data` with huge pages (where transparent huge pages are offered on
+// request): a buffer of tens of MiB then costs a few page faults instead of
+// one for every 4 KiB, which take longer than reading the file into it.
+void AdviseHugePages(char* data, std::size_t size) {
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t last = (start + size) & ~(kHugePage - 1);
+    if (last > first) {
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE); // a hint only
+    }
+}
+
+} // namespace
+
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes) {
     // Looked at before opening, as opening some devices does something; and
     // again after, as the path may have changed meanwhile.
@@ -319,6 +338,7 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxB
     }
     bytes.clear();
     bytes.reserve(static_cast<std::size_t>(st.st_size));
+    AdviseHugePages(bytes.data(), bytes.capacity());
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
