@@ -10,7 +10,7 @@
 //     build-bench/bench/window/window_notes_bench
 
 #include "notes/NotesText.h"
-#include "window/NotesDocument.h"
+#include "window/main/NotesDocument.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -63,17 +63,17 @@ void RemoveShortcuts() {
     const std::string shortcut =
         Separator() + std::string(kProductTitle) + platform::ShortcutExtension();
     IgnoringFailure([&] {
-        if (const std::string desktop = ShellFolderPath("Desktop"); !desktop.empty()) {
+        if (const std::string desktop = platform::ShellFolderPath("Desktop"); !desktop.empty()) {
             platform::RemoveFile(desktop + shortcut);
         }
     });
     IgnoringFailure([&] {
-        if (const std::string programs = ShellFolderPath("Programs"); !programs.empty()) {
+        if (const std::string programs = platform::ShellFolderPath("Programs"); !programs.empty()) {
             DeleteTree(programs + Separator() + std::string(kProductTitle));
         }
     });
     IgnoringFailure([&] {
-        if (const std::string programs = ShellFolderPath("Programs"); !programs.empty()) {
+        if (const std::string programs = platform::ShellFolderPath("Programs"); !programs.empty()) {
             platform::RemoveFile(programs + shortcut);
         }
     });

@@ -10,12 +10,12 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
-#include "window/Clipboard.h"
-#include "window/Form1.h"
-#include "window/HandlerGuard.h"
-#include "window/ListBox.h"
-#include "window/NotesDocument.h"
-#include "window/NotesPaste.h"
+#include "window/controls/ListBox.h"
+#include "window/glue/Clipboard.h"
+#include "window/glue/HandlerGuard.h"
+#include "window/main/Form1.h"
+#include "window/main/NotesDocument.h"
+#include "window/main/NotesPaste.h"
 
 #include <QAction>
 #include <QClipboard>
