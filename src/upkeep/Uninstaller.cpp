@@ -222,8 +222,9 @@ void ScheduleDeletions(const std::string& executable, const std::string& folder,
     runOnce.Open(THive::LocalMachine, kRunOnceKey, TKeyOpen::Existing);
     runOnce.WriteString(kDeleteValue, kDeleteCommand + platform::ShortPathName(executable));
     for (std::size_t n = 0; n < leftovers.size(); ++n) {
-        runOnce.WriteString(std::string(kDeleteFileValue) + std::to_string(n),
-                            kDeleteCommand + platform::ShortPathName(folder + leftovers[n]));
+        std::string command(kDeleteCommand);
+        command += platform::ShortPathName(folder + leftovers[n]);
+        runOnce.WriteString(std::string(kDeleteFileValue) + std::to_string(n), command);
     }
     runOnce.Flush();
 }

@@ -177,9 +177,9 @@ void TForm1::KeepNameAfterFailedOpen(const std::string& previous) {
 }
 
 void TForm1::Save1Click(QObject* sender) {
-    if (CurrentFileName.empty()) {
-        Saveas1Click(sender);
-    } else if (currentFileCut_ && !ConfirmSaveOverCutFile()) {
+    // No file yet, or one loaded only up to a NUL that the user would not
+    // write over: Save as.
+    if (CurrentFileName.empty() || (currentFileCut_ && !ConfirmSaveOverCutFile())) {
         Saveas1Click(sender);
     } else {
         SaveMemoFile();
