@@ -15,6 +15,7 @@
 
 #include "base/Version.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/Profile.h"
 #include "platform/Registry.h"
 #include "window/controls/ListBox.h"
