@@ -5,10 +5,10 @@
 #include "FirstPaint.h"
 #include "catalogue/Catalogue.h"
 #include "upkeep/MainFunctions.h"
-#include "window/AboutB.h"
-#include "window/Application.h"
-#include "window/Form1.h"
-#include "window/QtDialogs.h"
+#include "window/glue/Application.h"
+#include "window/glue/QtDialogs.h"
+#include "window/main/AboutB.h"
+#include "window/main/Form1.h"
 
 int main(int argc, char** argv) {
     tv::TCatalogue catalogue; // the further families come on request, as in main()

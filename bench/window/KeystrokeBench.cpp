@@ -24,12 +24,12 @@
 //     build-window/bench/window/window_keystroke_bench
 
 #include "catalogue/Catalogue.h"
-#include "window/Application.h"
-#include "window/FindUnitBox.h"
-#include "window/Form1.h"
-#include "window/ListBox.h"
-#include "window/MultiRowTabBar.h"
-#include "window/TabbedPage.h"
+#include "window/controls/FindUnitBox.h"
+#include "window/controls/ListBox.h"
+#include "window/controls/MultiRowTabBar.h"
+#include "window/controls/TabbedPage.h"
+#include "window/glue/Application.h"
+#include "window/main/Form1.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -19,8 +19,8 @@
 // NotesOpenOnce, for valgrind --tool=callgrind --toggle-collect='*NotesOpenOnce*'.
 
 #include "notes/NotesText.h"
-#include "window/Form1.h"
-#include "window/NotesDocument.h"
+#include "window/main/Form1.h"
+#include "window/main/NotesDocument.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -12,8 +12,8 @@
 //     build/bench/window/window_notes_open_bench most-bytes
 
 #include "catalogue/Catalogue.h"
-#include "window/Application.h"
-#include "window/Form1.h"
+#include "window/glue/Application.h"
+#include "window/main/Form1.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

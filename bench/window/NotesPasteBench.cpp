@@ -8,8 +8,8 @@
 //     build/bench/window/window_notes_paste_bench
 
 #include "catalogue/Catalogue.h"
-#include "window/Application.h"
-#include "window/Form1.h"
+#include "window/glue/Application.h"
+#include "window/main/Form1.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -11,11 +11,11 @@
 #include "catalogue/Catalogue.h"
 #include "platform/Dialogs.h"
 #include "upkeep/MainFunctions.h"
-#include "window/AboutB.h"
-#include "window/Application.h"
-#include "window/Form1.h"
-#include "window/HandlerGuard.h"
-#include "window/QtDialogs.h"
+#include "window/glue/Application.h"
+#include "window/glue/HandlerGuard.h"
+#include "window/glue/QtDialogs.h"
+#include "window/main/AboutB.h"
+#include "window/main/Form1.h"
 
 #include <cstdio>
 #include <exception>

@@ -52,4 +52,14 @@ void CreateRegistryKey(THive hive, std::string_view path) {
     }
 }
 
+std::string ShellFolderPath(std::string_view name) {
+    TRegistryKey key;
+    if (!key.Open(THive::CurrentUser,
+                  "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                  TKeyOpen::Existing)) {
+        return {};
+    }
+    return key.ReadString(name);
+}
+
 } // namespace tv::platform

@@ -110,4 +110,11 @@ void CreateRegistryKey(THive hive, std::string_view path);
 // and is gone. The hive's root (an empty path) is never deleted.
 bool DeleteRegistryKey(THive hive, std::string_view path);
 
+// The per-user shell folder `name` ("AppData", "Desktop", "Programs") as
+// stored in the key Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders
+// of HKEY_CURRENT_USER, an expandable value unexpanded; the empty text when
+// the key or the value is missing. Throws ERegistryError
+// "Invalid data type for '<name>'" for a value that is not a string.
+std::string ShellFolderPath(std::string_view name);
+
 } // namespace tv::platform

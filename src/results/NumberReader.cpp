@@ -57,7 +57,7 @@ bool IsDigit(char c) {
 }
 
 int BitLength(std::uint64_t v) {
-    return std::bit_width(v);
+    return static_cast<int>(std::bit_width(v));
 }
 
 int BitLength(TUint128 v) {

@@ -11,9 +11,6 @@ namespace tv {
 
 namespace {
 
-constexpr std::string_view kShellFoldersKey =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-
 // Deletes one file of `folder`, asking Retry / Ignore for as long as it
 // resists; `path` names it in the question.
 void DeleteFileAsking(const platform::TOpenFolder& folder, const std::string& name,
@@ -92,14 +89,6 @@ bool IsDirEmpty(const std::string& folder) {
 
 bool ConfirmYesNo(const std::string& question) {
     return platform::Dialogs().ConfirmYesNo(question);
-}
-
-std::string ShellFolderPath(std::string_view name) {
-    platform::TRegistryKey key;
-    if (!key.Open(platform::THive::CurrentUser, kShellFoldersKey, platform::TKeyOpen::Existing)) {
-        return {};
-    }
-    return key.ReadString(name);
 }
 
 std::string ReplaceAll(std::string_view source, std::string_view find,

@@ -37,13 +37,6 @@ bool IsDirEmpty(const std::string& folder);
 // The Yes/No confirmation box (caption "Confirm"); true for Yes.
 bool ConfirmYesNo(const std::string& question);
 
-// The per-user shell folder `name` ("AppData", "Desktop", "Programs") as
-// stored in the key Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders
-// of HKEY_CURRENT_USER, an expandable value unexpanded; the empty text when
-// the key or the value is missing. Throws platform::ERegistryError
-// "Invalid data type for '<name>'" for a value that is not a string.
-std::string ShellFolderPath(std::string_view name);
-
 // `source` with every occurrence of `find` replaced, left to right, without
 // overlapping; inserted text is never searched again. An empty `find`
 // changes nothing.

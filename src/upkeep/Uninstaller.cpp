@@ -63,17 +63,17 @@ void RemoveShortcuts() {
     const std::string shortcut =
         Separator() + std::string(kProductTitle) + platform::ShortcutExtension();
     IgnoringFailure([&] {
-        if (const std::string desktop = ShellFolderPath("Desktop"); !desktop.empty()) {
+        if (const std::string desktop = platform::ShellFolderPath("Desktop"); !desktop.empty()) {
             platform::RemoveFile(desktop + shortcut);
         }
     });
     IgnoringFailure([&] {
-        if (const std::string programs = ShellFolderPath("Programs"); !programs.empty()) {
+        if (const std::string programs = platform::ShellFolderPath("Programs"); !programs.empty()) {
             DeleteTree(programs + Separator() + std::string(kProductTitle));
         }
     });
     IgnoringFailure([&] {
-        if (const std::string programs = ShellFolderPath("Programs"); !programs.empty()) {
+        if (const std::string programs = platform::ShellFolderPath("Programs"); !programs.empty()) {
             platform::RemoveFile(programs + shortcut);
         }
     });
@@ -221,8 +221,9 @@ void ScheduleDeletions(const std::string& executable, const std::string& folder,
     runOnce.Open(THive::LocalMachine, kRunOnceKey, TKeyOpen::Existing);
     runOnce.WriteString(kDeleteValue, kDeleteCommand + platform::ShortPathName(executable));
     for (std::size_t n = 0; n < leftovers.size(); ++n) {
-        runOnce.WriteString(std::string(kDeleteFileValue) + std::to_string(n),
-                            kDeleteCommand + platform::ShortPathName(folder + leftovers[n]));
+        std::string command(kDeleteCommand);
+        command += platform::ShortPathName(folder + leftovers[n]);
+        runOnce.WriteString(std::string(kDeleteFileValue) + std::to_string(n), command);
     }
     runOnce.Flush();
 }

@@ -197,5 +197,28 @@ TEST_F(RegistryTest, CreateKeyMakesTheWholePathOrRaises) {
     EXPECT_FALSE(RegistryKeyExists(Hive, Path("Z")));
 }
 
+// The shell's folders as the registry keeps them: strings as stored, missing
+// ones empty, a value of another kind an error.
+TEST(ShellFolderPath, ReadsStringValuesAsStored) {
+    const test::TFreshRegistry registry;
+    constexpr const char* kKey =
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+    TRegistryKey key;
+    ASSERT_TRUE(key.Open(THive::CurrentUser, kKey, TKeyOpen::Create));
+    key.WriteString("Tallyvane Test", "C:\\Data\\Test");
+    key.WriteExpandString("Tallyvane Expand", "%USERPROFILE%\\Test");
+    key.WriteDword("Tallyvane Number", 1);
+
+    EXPECT_EQ(ShellFolderPath("TALLYVANE TEST"), "C:\\Data\\Test");
+    EXPECT_EQ(ShellFolderPath("Tallyvane Expand"), "%USERPROFILE%\\Test");
+    EXPECT_EQ(ShellFolderPath("Tallyvane Missing"), "");
+    EXPECT_EQ(ErrorText([] { ShellFolderPath("Tallyvane Number"); }),
+              "Invalid data type for 'Tallyvane Number'");
+    EXPECT_FALSE(ShellFolderPath("AppData").empty());
+    for (const char* name : {"Tallyvane Test", "Tallyvane Expand", "Tallyvane Number"}) {
+        key.DeleteValue(name);
+    }
+}
+
 } // namespace
 } // namespace tv::platform

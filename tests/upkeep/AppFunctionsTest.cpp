@@ -179,27 +179,6 @@ TEST(ConfirmYesNo, AsksOnceAndIsTrueOnlyForYes) {
                                                        {TBoxKind::Confirm, "Confirm", "Again?"}}));
 }
 
-TEST(ShellFolderPath, ReadsStringValuesAsStored) {
-    const test::TFreshRegistry registry;
-    constexpr const char* kKey =
-        "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-    platform::TRegistryKey key;
-    ASSERT_TRUE(key.Open(platform::THive::CurrentUser, kKey, platform::TKeyOpen::Create));
-    key.WriteString("Tallyvane Test", "C:\\Data\\Test");
-    key.WriteExpandString("Tallyvane Expand", "%USERPROFILE%\\Test");
-    key.WriteDword("Tallyvane Number", 1);
-
-    EXPECT_EQ(ShellFolderPath("TALLYVANE TEST"), "C:\\Data\\Test");
-    EXPECT_EQ(ShellFolderPath("Tallyvane Expand"), "%USERPROFILE%\\Test");
-    EXPECT_EQ(ShellFolderPath("Tallyvane Missing"), "");
-    EXPECT_EQ(ErrorText([] { ShellFolderPath("Tallyvane Number"); }),
-              "Invalid data type for 'Tallyvane Number'");
-    EXPECT_FALSE(ShellFolderPath("AppData").empty());
-    for (const char* name : {"Tallyvane Test", "Tallyvane Expand", "Tallyvane Number"}) {
-        key.DeleteValue(name);
-    }
-}
-
 TEST(TextRoutines, ReplaceAll) {
     struct TCase {
         const char* Source;

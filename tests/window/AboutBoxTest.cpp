@@ -2,8 +2,8 @@
 
 #include "WindowTest.h"
 #include "base/Version.h"
-#include "window/AboutB.h"
-#include "window/LinkLabel.h"
+#include "window/controls/LinkLabel.h"
+#include "window/main/AboutB.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -4,14 +4,14 @@
 // accessibility tree and the event that announces new lines.
 
 #include "WindowTest.h"
-#include "window/AboutB.h"
-#include "window/Form1.h"
-#include "window/LinkLabel.h"
-#include "window/ListBox.h"
-#include "window/MultiRowTabBar.h"
-#include "window/QtDialogs.h"
-#include "window/TabbedPage.h"
-#include "window/UpDown.h"
+#include "window/controls/LinkLabel.h"
+#include "window/controls/ListBox.h"
+#include "window/controls/MultiRowTabBar.h"
+#include "window/controls/TabbedPage.h"
+#include "window/controls/UpDown.h"
+#include "window/glue/QtDialogs.h"
+#include "window/main/AboutB.h"
+#include "window/main/Form1.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

@@ -2,9 +2,9 @@
 // boxes behind the program's dialogs, and the system decimal separator.
 
 #include "WindowTest.h"
-#include "window/HandlerGuard.h"
-#include "window/QtDialogs.h"
-#include "window/SystemSeparator.h"
+#include "window/glue/HandlerGuard.h"
+#include "window/glue/QtDialogs.h"
+#include "window/glue/SystemSeparator.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -2,11 +2,11 @@
 // family and unit kept between runs, as the user drives them.
 
 #include "WindowTest.h"
-#include "window/FindUnitBox.h"
-#include "window/Form1.h"
-#include "window/ListBox.h"
-#include "window/MultiRowTabBar.h"
-#include "window/TabbedPage.h"
+#include "window/controls/FindUnitBox.h"
+#include "window/controls/ListBox.h"
+#include "window/controls/MultiRowTabBar.h"
+#include "window/controls/TabbedPage.h"
+#include "window/main/Form1.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

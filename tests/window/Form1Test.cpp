@@ -1,16 +1,16 @@
 // The main window as the user drives it: tabs, unit list, triggers of the
 // result list, the value box's width, keyboard order, menus, accessibility.
 
-#include "window/Form1.h"
+#include "window/main/Form1.h"
 
 #include "WindowTest.h"
 #include "catalogue/Catalogue.h"
 #include "results/UnitOrder.h"
-#include "window/AboutB.h"
-#include "window/ListBox.h"
-#include "window/MultiRowTabBar.h"
-#include "window/TabbedPage.h"
-#include "window/UpDown.h"
+#include "window/controls/ListBox.h"
+#include "window/controls/MultiRowTabBar.h"
+#include "window/controls/TabbedPage.h"
+#include "window/controls/UpDown.h"
+#include "window/main/AboutB.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

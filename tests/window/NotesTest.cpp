@@ -4,8 +4,8 @@
 
 #include "WindowTest.h"
 #include "support/ScriptedDialogs.h"
-#include "window/Form1.h"
-#include "window/ListBox.h"
+#include "window/controls/ListBox.h"
+#include "window/main/Form1.h"
 
 #include <QClipboard>
 #include <QComboBox>

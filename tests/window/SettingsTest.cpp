@@ -5,8 +5,8 @@
 #include "WindowTest.h"
 #include "platform/Registry.h"
 #include "support/ScriptedDialogs.h"
-#include "window/Form1.h"
-#include "window/ListBox.h"
+#include "window/controls/ListBox.h"
+#include "window/main/Form1.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // places, hot tracking, keys, and what a screen reader sees.
 
 #include "WindowTest.h"
-#include "window/MultiRowTabBar.h"
-#include "window/TabbedPage.h"
+#include "window/controls/MultiRowTabBar.h"
+#include "window/controls/TabbedPage.h"
 
 #include <QAccessible>
 #include <QLineEdit>

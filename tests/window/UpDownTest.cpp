@@ -1,6 +1,6 @@
 // The up-down control bound to an editable combo box.
 
-#include "window/UpDown.h"
+#include "window/controls/UpDown.h"
 
 #include "WindowTest.h"
 

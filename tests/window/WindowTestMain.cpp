@@ -4,7 +4,7 @@
 // that errors reach the default error box as in the program.
 
 #include "support/Hermetic.h"
-#include "window/Application.h"
+#include "window/glue/Application.h"
 
 #include <cstdlib>
 #include <fstream>

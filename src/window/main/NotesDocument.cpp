@@ -1,4 +1,4 @@
-#include "window/NotesDocument.h"
+#include "window/main/NotesDocument.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

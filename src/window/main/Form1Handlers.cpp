@@ -2,11 +2,11 @@
 // result list's inputs, Exit and About.
 
 #include "results/UnitOrder.h"
-#include "window/AboutB.h"
-#include "window/Form1.h"
-#include "window/ListBox.h"
-#include "window/MultiRowTabBar.h"
-#include "window/TabbedPage.h"
+#include "window/controls/ListBox.h"
+#include "window/controls/MultiRowTabBar.h"
+#include "window/controls/TabbedPage.h"
+#include "window/main/AboutB.h"
+#include "window/main/Form1.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -8,9 +8,9 @@
 // need one are disabled while it is selected.
 
 #include "results/ShortestNumber.h"
-#include "window/Clipboard.h"
-#include "window/Form1.h"
-#include "window/ListBox.h"
+#include "window/controls/ListBox.h"
+#include "window/glue/Clipboard.h"
+#include "window/main/Form1.h"
 
 #include <QAction>
 #include <QCheckBox>

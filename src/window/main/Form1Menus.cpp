@@ -3,9 +3,9 @@
 // Copy, Paste) are attached by the notes pad module; Exit and About by
 // ConnectEvents.
 
-#include "window/Form1.h"
-#include "window/Images.h"
-#include "window/ListBox.h"
+#include "window/controls/ListBox.h"
+#include "window/glue/Images.h"
+#include "window/main/Form1.h"
 
 #include <QLabel>
 #include <QMenu>

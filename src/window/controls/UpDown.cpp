@@ -1,6 +1,8 @@
-#include "window/UpDown.h"
+#include "window/controls/UpDown.h"
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -165,6 +167,52 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+
+class TUpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TUpDownAccessible(TUpDown* upDown) : QAccessibleWidget(upDown, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) {
+            return QString::number(UpDown()->StartPosition());
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return UpDown()->StartPosition(); }
+    // The value changes by steps only, as the control's buttons make them.
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return UpDown()->Max(); }
+    QVariant minimumValue() const override { return UpDown()->Min(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
+    void doAction(const QString& action) override {
+        if (action == increaseAction()) {
+            UpDown()->Step(1);
+        } else if (action == decreaseAction()) {
+            UpDown()->Step(-1);
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    TUpDown* UpDown() const { return static_cast<TUpDown*>(widget()); }
+};
+
+} // namespace
+
+QAccessibleInterface* NewUpDownAccessible(TUpDown* upDown) {
+    return new TUpDownAccessible(upDown);
 }
 
 } // namespace tv

@@ -1,4 +1,4 @@
-#include "window/Images.h"
+#include "window/glue/Images.h"
 
 #include <QGuiApplication>
 #include <QIconEngine>

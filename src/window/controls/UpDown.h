@@ -24,6 +24,8 @@
 
 class QComboBox;
 
+class QAccessibleInterface;
+
 namespace tv {
 
 class TUpDown : public QWidget {
@@ -75,5 +77,10 @@ private:
     int hot_ = 0;
     QBasicTimer repeat_;
 };
+
+// What assistive technology sees of `upDown`: a spin button whose value is
+// the number a step starts from, within the range, with the actions
+// "Increase" and "Decrease", one step each.
+QAccessibleInterface* NewUpDownAccessible(TUpDown* upDown);
 
 } // namespace tv

@@ -1,4 +1,4 @@
-#include "window/ListBox.h"
+#include "window/controls/ListBox.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>

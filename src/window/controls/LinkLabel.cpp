@@ -1,9 +1,10 @@
-#include "window/LinkLabel.h"
+#include "window/controls/LinkLabel.h"
 
 #include "platform/Dialogs.h"
-#include "window/Accessibility.h"
-#include "window/HandlerGuard.h"
+#include "window/glue/Accessibility.h"
+#include "window/glue/HandlerGuard.h"
 
+#include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -69,6 +70,48 @@ void TLinkLabel::paintEvent(QPaintEvent* event) {
         focus.initFrom(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
+}
+
+namespace {
+
+class TLinkAccessible : public QAccessibleWidget {
+public:
+    explicit TLinkAccessible(TLinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override {
+        QString own = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && own.isEmpty()) {
+            return Link()->text();
+        }
+        if (kind == QAccessible::Value) {
+            return Link()->text();
+        }
+        return own;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            Link()->Open();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    TLinkLabel* Link() const { return static_cast<TLinkLabel*>(widget()); }
+};
+
+} // namespace
+
+QAccessibleInterface* NewLinkAccessible(TLinkLabel* link) {
+    return new TLinkAccessible(link);
 }
 
 } // namespace tv

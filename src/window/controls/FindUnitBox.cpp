@@ -1,4 +1,4 @@
-#include "window/FindUnitBox.h"
+#include "window/controls/FindUnitBox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,10 +1,9 @@
-#include "window/Accessibility.h"
+#include "window/glue/Accessibility.h"
 
-#include "window/LinkLabel.h"
-#include "window/UpDown.h"
+#include "window/controls/LinkLabel.h"
+#include "window/controls/UpDown.h"
 
 #include <QAccessible>
-#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
@@ -49,78 +48,6 @@ public:
 
 private:
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
-};
-
-class TUpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit TUpDownAccessible(TUpDown* upDown) : QAccessibleWidget(upDown, QAccessible::SpinBox) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface) {
-            return static_cast<QAccessibleValueInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) {
-            return QString::number(UpDown()->StartPosition());
-        }
-        return QAccessibleWidget::text(kind);
-    }
-
-    QVariant currentValue() const override { return UpDown()->StartPosition(); }
-    // The value changes by steps only, as the control's buttons make them.
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return UpDown()->Max(); }
-    QVariant minimumValue() const override { return UpDown()->Min(); }
-    QVariant minimumStepSize() const override { return 1; }
-
-    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
-    void doAction(const QString& action) override {
-        if (action == increaseAction()) {
-            UpDown()->Step(1);
-        } else if (action == decreaseAction()) {
-            UpDown()->Step(-1);
-        }
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    TUpDown* UpDown() const { return static_cast<TUpDown*>(widget()); }
-};
-
-class TLinkAccessible : public QAccessibleWidget {
-public:
-    explicit TLinkAccessible(TLinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
-
-    QString text(QAccessible::Text kind) const override {
-        QString own = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && own.isEmpty()) {
-            return Link()->text();
-        }
-        if (kind == QAccessible::Value) {
-            return Link()->text();
-        }
-        return own;
-    }
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.linked = true;
-        return state;
-    }
-    QStringList actionNames() const override {
-        return QAccessibleWidget::actionNames() << pressAction();
-    }
-    void doAction(const QString& action) override {
-        if (action == pressAction()) {
-            Link()->Open();
-        } else {
-            QAccessibleWidget::doAction(action);
-        }
-    }
-
-private:
-    TLinkLabel* Link() const { return static_cast<TLinkLabel*>(widget()); }
 };
 
 // A bar's or a splitter's parts in the order they stand on the screen. Qt
@@ -178,9 +105,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String("QComboBox")) {
         return new TNamedComboAccessible(static_cast<QComboBox*>(object));
     } else if (className == QLatin1String("tv::TUpDown")) {
-        return new TUpDownAccessible(static_cast<TUpDown*>(object));
+        return NewUpDownAccessible(static_cast<TUpDown*>(object));
     } else if (className == QLatin1String("tv::TLinkLabel")) {
-        return new TLinkAccessible(static_cast<TLinkLabel*>(object));
+        return NewLinkAccessible(static_cast<TLinkLabel*>(object));
     } else if (className == QLatin1String("QSplitterHandle") ||
                className == QLatin1String("QToolBarSeparator")) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);

@@ -48,8 +48,8 @@
 #include "catalogue/ConvRegistry.h"
 #include "notes/NotesText.h"
 #include "results/ResultLines.h"
-#include "window/FileDialog.h"
-#include "window/HandlerGuard.h"
+#include "window/glue/FileDialog.h"
+#include "window/glue/HandlerGuard.h"
 
 #include <QMainWindow>
 #include <cstdint>

@@ -15,12 +15,13 @@
 
 #include "base/Version.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/Profile.h"
-#include "upkeep/AppFunctions.h"
-#include "window/Form1.h"
-#include "window/ListBox.h"
-#include "window/MultiRowTabBar.h"
-#include "window/TabbedPage.h"
+#include "platform/Registry.h"
+#include "window/controls/ListBox.h"
+#include "window/controls/MultiRowTabBar.h"
+#include "window/controls/TabbedPage.h"
+#include "window/main/Form1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,7 +68,7 @@ void SelectIndex(QComboBox* list, int index) {
 void TForm1::FormCreate(QObject*) {
     std::string appData;
     try {
-        appData = ShellFolderPath("AppData");
+        appData = platform::ShellFolderPath("AppData");
     } catch (...) {
         // The layout's bounds still go inside the screen.
         PlaceOnScreen(x(), y(), frameGeometry().width(), frameGeometry().height());

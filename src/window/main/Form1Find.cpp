@@ -11,11 +11,11 @@
 #include "base/AsciiText.h"
 #include "catalogue/Catalogue.h"
 #include "results/UnitOrder.h"
-#include "window/FindUnitBox.h"
-#include "window/Form1.h"
-#include "window/ListBox.h"
-#include "window/MultiRowTabBar.h"
-#include "window/TabbedPage.h"
+#include "window/controls/FindUnitBox.h"
+#include "window/controls/ListBox.h"
+#include "window/controls/MultiRowTabBar.h"
+#include "window/controls/TabbedPage.h"
+#include "window/main/Form1.h"
 
 #include <QAction>
 #include <QComboBox>

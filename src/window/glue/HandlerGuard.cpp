@@ -1,4 +1,4 @@
-#include "window/HandlerGuard.h"
+#include "window/glue/HandlerGuard.h"
 
 #include "platform/Dialogs.h"
 

@@ -1,9 +1,9 @@
-#include "window/Application.h"
+#include "window/glue/Application.h"
 
-#include "window/Accessibility.h"
-#include "window/Fonts.h"
-#include "window/HandlerGuard.h"
-#include "window/Images.h"
+#include "window/glue/Accessibility.h"
+#include "window/glue/Fonts.h"
+#include "window/glue/HandlerGuard.h"
+#include "window/glue/Images.h"
 
 #include <QStyle>
 

@@ -1,6 +1,6 @@
-#include "window/TabbedPage.h"
+#include "window/controls/TabbedPage.h"
 
-#include "window/MultiRowTabBar.h"
+#include "window/controls/MultiRowTabBar.h"
 
 #include <QImage>
 #include <QPaintEvent>

@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+class QAccessibleInterface;
+
 namespace tv {
 
 class TLinkLabel : public QLabel {
@@ -32,5 +34,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
+
+// What assistive technology sees of `link`: a link, named by its text when
+// it has no name of its own, with the action "Press", which opens it.
+QAccessibleInterface* NewLinkAccessible(TLinkLabel* link);
 
 } // namespace tv

@@ -1,10 +1,10 @@
-#include "window/AboutB.h"
+#include "window/main/AboutB.h"
 
 #include "base/Version.h"
-#include "window/Fonts.h"
-#include "window/HandlerGuard.h"
-#include "window/Images.h"
-#include "window/LinkLabel.h"
+#include "window/controls/LinkLabel.h"
+#include "window/glue/Fonts.h"
+#include "window/glue/HandlerGuard.h"
+#include "window/glue/Images.h"
 
 #include <QFrame>
 #include <QKeyEvent>

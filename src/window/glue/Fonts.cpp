@@ -1,4 +1,4 @@
-#include "window/Fonts.h"
+#include "window/glue/Fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "window/NotesPaste.h"
+#include "window/main/NotesPaste.h"
 
 #include <QPlainTextEdit>
 #include <QString>

@@ -15,9 +15,9 @@
 //    the scroll bars, the size grip, the tool bar's extension button and the
 //    panes of the two lists.
 
-#include "window/Form1.h"
-#include "window/ListBox.h"
-#include "window/TabbedPage.h"
+#include "window/controls/ListBox.h"
+#include "window/controls/TabbedPage.h"
+#include "window/main/Form1.h"
 
 #include <QAction>
 #include <QComboBox>

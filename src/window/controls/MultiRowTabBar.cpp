@@ -1,4 +1,4 @@
-#include "window/MultiRowTabBar.h"
+#include "window/controls/MultiRowTabBar.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -10,12 +10,12 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
-#include "window/Clipboard.h"
-#include "window/Form1.h"
-#include "window/HandlerGuard.h"
-#include "window/ListBox.h"
-#include "window/NotesDocument.h"
-#include "window/NotesPaste.h"
+#include "window/controls/ListBox.h"
+#include "window/glue/Clipboard.h"
+#include "window/glue/HandlerGuard.h"
+#include "window/main/Form1.h"
+#include "window/main/NotesDocument.h"
+#include "window/main/NotesPaste.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -177,9 +177,9 @@ void TForm1::KeepNameAfterFailedOpen(const std::string& previous) {
 }
 
 void TForm1::Save1Click(QObject* sender) {
-    if (CurrentFileName.empty()) {
-        Saveas1Click(sender);
-    } else if (currentFileCut_ && !ConfirmSaveOverCutFile()) {
+    // No file yet, or one loaded only up to a NUL that the user would not
+    // write over: Save as.
+    if (CurrentFileName.empty() || (currentFileCut_ && !ConfirmSaveOverCutFile())) {
         Saveas1Click(sender);
     } else {
         SaveMemoFile();

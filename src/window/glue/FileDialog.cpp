@@ -1,4 +1,4 @@
-#include "window/FileDialog.h"
+#include "window/glue/FileDialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

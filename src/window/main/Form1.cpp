@@ -1,12 +1,12 @@
 // TForm1: creation and the window's own events (show, resize, move, close,
 // locale change).
 
-#include "window/Form1.h"
+#include "window/main/Form1.h"
 
 #include "catalogue/Catalogue.h"
-#include "window/AboutB.h"
-#include "window/SystemSeparator.h"
-#include "window/UpDown.h"
+#include "window/controls/UpDown.h"
+#include "window/glue/SystemSeparator.h"
+#include "window/main/AboutB.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "window/Clipboard.h"
+#include "window/glue/Clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

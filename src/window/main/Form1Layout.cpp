@@ -2,12 +2,12 @@
 // and item lists, the keyboard order and the accessible names.
 
 #include "results/ResultFormat.h"
-#include "window/Fonts.h"
-#include "window/Form1.h"
-#include "window/ListBox.h"
-#include "window/MultiRowTabBar.h"
-#include "window/TabbedPage.h"
-#include "window/UpDown.h"
+#include "window/controls/ListBox.h"
+#include "window/controls/MultiRowTabBar.h"
+#include "window/controls/TabbedPage.h"
+#include "window/controls/UpDown.h"
+#include "window/glue/Fonts.h"
+#include "window/main/Form1.h"
 
 #include <QCheckBox>
 #include <QComboBox>

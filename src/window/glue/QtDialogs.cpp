@@ -1,4 +1,4 @@
-#include "window/QtDialogs.h"
+#include "window/glue/QtDialogs.h"
 
 #include <QApplication>
 #include <QLabel>

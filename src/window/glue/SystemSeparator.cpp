@@ -1,4 +1,4 @@
-#include "window/SystemSeparator.h"
+#include "window/glue/SystemSeparator.h"
 
 #include "results/ResultFormat.h"
 
