@@ -91,9 +91,6 @@ bool ConfirmYesNo(const std::string& question) {
     return platform::Dialogs().ConfirmYesNo(question);
 }
 
-return key.ReadString(name);
-}
-
 std::string ReplaceAll(std::string_view source, std::string_view find,
                        std::string_view replacement) {
     if (find.empty()) {
