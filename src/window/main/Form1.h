@@ -48,6 +48,7 @@
 #include "catalogue/ConvRegistry.h"
 #include "notes/NotesText.h"
 #include "results/ResultLines.h"
+#include "state/WindowState.h"
 #include "window/glue/FileDialog.h"
 #include "window/glue/HandlerGuard.h"
 
@@ -306,6 +307,11 @@ private:
     std::string SettingsFileName() const;
     void ReadSettings();
     void WriteSettings();
+    // The window's state as its controls hold it.
+    TWindowState GatheredState() const;
+    // Places the window and sets the options' controls from `state`; the
+    // family and unit are chosen at the first showing.
+    void ApplyState(const TWindowState& state);
     // Asked after the settings could not be written at close: true when the
     // user would close the window without them.
     bool CloseWithoutSettings();
@@ -319,7 +325,9 @@ private:
 
     const std::vector<TUnitEntry>& UnitEntries();
     std::vector<TUnitEntry> ListedUnitEntries() const;
-    // The formatting choices of CheckBox1 and ComboBox1 to ComboBox3.
+    // The formatting choices of CheckBox1 and ComboBox1 to ComboBox3, and
+    // the format they mean.
+    TFormatChoices ChosenChoices() const;
     TResultFormat ChosenFormat() const;
     // Puts the lines of results_ into ConvResults; `unitRow` is the selected
     // unit's row.

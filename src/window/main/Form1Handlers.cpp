@@ -102,19 +102,13 @@ std::vector<TUnitEntry> TForm1::ListedUnitEntries() const {
     return entries;
 }
 
+TFormatChoices TForm1::ChosenChoices() const {
+    return {CheckBox1->isChecked(), ComboBox1->currentIndex(), ComboBox2->currentIndex(),
+            ComboBox3->currentIndex()};
+}
+
 TResultFormat TForm1::ChosenFormat() const {
-    TResultFormat format;
-    format.Style = CheckBox1->isChecked() ? TNumberStyle::Picture : TNumberStyle::General;
-    // The thousands list is compared by its text. A text or an index that the
-    // lists do not offer (only a settings file can select one) groups nothing
-    // and writes ".", the first entry of each list.
-    format.Grouping = ComboBox1->currentText() == "space" ? TGrouping::Space : TGrouping::None;
-    format.DecimalSeparator = ComboBox2->currentIndex() == 1 ? ',' : '.';
-    // Entry i of the digits list asks for i+1 decimals; none selected, none.
-    const int digits = ComboBox3->currentIndex();
-    format.Decimals = digits >= 0 && digits < kMaxDecimals ? digits + 1 : kNoDecimals;
-    format.SystemDecimalSeparator = systemDecimalSeparator_;
-    return format;
+    return ResultFormatOf(ChosenChoices(), systemDecimalSeparator_);
 }
 
 void TForm1::ConvValueChange(QObject*) {

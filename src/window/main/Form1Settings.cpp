@@ -1,23 +1,18 @@
 // TForm1: SettingsDir and the settings file tallyvane.ini, which keeps the
-// window's outer bounds (section "Form": Top, Left, Width, Height) and the
-// formatting options (section "Settings": UseFormat, cb1, cb2, cb3), then the
-// family tab and the unit last chosen, by description ("Family", "Unit"), and
-// whether View > More Families is on ("MoreFamilies", 1 or 0; written only
-// once it has been turned on or off, so that a file that never had it keeps
-// the lines it had).
+// window's state (state/WindowSettings.h has the keys): the outer bounds, the
+// formatting options, the family tab and the unit last chosen, and whether
+// View > More Families is on. Reading and writing gather the controls into a
+// TWindowState and apply one to them; the file's rules live with the record.
 //
-// Every value is read or written by itself, straight from or to the file, so
-// two running copies never hold it open: the copy closed last decides what the
-// next start finds. A value that is missing or no integer leaves its control
-// as it is. The window is shown inside the screen's available area whatever
-// the file says; the file keeps its values until a close writes the bounds the
-// window then has.
+// The window is shown inside the screen's available area whatever the file
+// says; the file keeps its values until a close writes the bounds the window
+// then has.
 
 #include "base/Version.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
-#include "platform/Profile.h"
 #include "platform/Registry.h"
+#include "state/WindowSettings.h"
 #include "window/controls/ListBox.h"
 #include "window/controls/MultiRowTabBar.h"
 #include "window/controls/TabbedPage.h"
@@ -28,7 +23,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
-#include <array>
 
 namespace tv {
 
@@ -107,39 +101,52 @@ std::string TForm1::SettingsFileName() const {
     return SettingsDir + kSettingsFile;
 }
 
-void TForm1::ReadSettings() {
+TWindowState TForm1::GatheredState() const {
+    TWindowState state;
+    // A maximised window gives its maximised rectangle; the state itself is
+    // not kept.
     const QRect outer = frameGeometry();
-    std::int32_t top = outer.top();
-    std::int32_t left = outer.left();
-    std::int32_t width = outer.width();
-    std::int32_t height = outer.height();
+    state.Bounds = {outer.top(), outer.left(), outer.width(), outer.height()};
+    state.Format = ChosenChoices();
+    // By description, so that a later catalogue cannot misplace them.
+    const TMultiRowTabBar* tabs = ConvFamilies->TabBar();
+    state.Family = tabs->TabText(tabs->TabIndex()).toStdString();
+    const int unit = ConvTypes->SelectedRow();
+    state.Unit = unit < 0 ? std::string() : ConvTypes->item(unit)->text().toStdString();
+    if (moreFamiliesKept_) {
+        state.MoreFamilies = MoreFamilies1->isChecked();
+    }
+    return state;
+}
+
+void TForm1::ReadSettings() {
     if (SettingsDir.empty()) {
-        PlaceOnScreen(left, top, width, height);
+        const QRect outer = frameGeometry();
+        PlaceOnScreen(outer.left(), outer.top(), outer.width(), outer.height());
         return;
     }
-    const std::string file = SettingsFileName();
-    using platform::ReadProfileInteger;
+    // Before the first showing no family or unit is chosen yet.
+    TWindowState current = GatheredState();
+    current.Family.clear();
+    current.Unit.clear();
+    ApplyState(ReadWindowState(SettingsFileName(), current));
+}
+
+void TForm1::ApplyState(const TWindowState& state) {
     // The file keeps the bounds as they are; the window takes them only as
     // far as the screen allows.
-    top = ReadProfileInteger(file, "Form", "Top", top);
-    left = ReadProfileInteger(file, "Form", "Left", left);
-    width = ReadProfileInteger(file, "Form", "Width", width);
-    height = ReadProfileInteger(file, "Form", "Height", height);
-    PlaceOnScreen(left, top, width, height);
+    const TWindowBounds& bounds = state.Bounds;
+    PlaceOnScreen(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
     // A change of the tick raises its event, as any change does.
-    CheckBox1->setChecked(
-        platform::ReadProfileBool(file, "Settings", "UseFormat", CheckBox1->isChecked()));
+    CheckBox1->setChecked(state.Format.UseFormat);
     // Selecting by code raises no change event.
-    const std::array<std::pair<const char*, QComboBox*>, 3> lists{
-        {{"cb1", ComboBox1}, {"cb2", ComboBox2}, {"cb3", ComboBox3}}};
-    for (const auto& [key, list] : lists) {
-        SelectIndex(list, ReadProfileInteger(file, "Settings", key, list->currentIndex()));
-    }
+    SelectIndex(ComboBox1, state.Format.Thousands);
+    SelectIndex(ComboBox2, state.Format.Separator);
+    SelectIndex(ComboBox3, state.Format.Digits);
     // Chosen once the tabs are filled, at the first showing.
-    restoredPlace_.emplace(platform::ReadProfileValue(file, "Settings", "Family", ""),
-                           platform::ReadProfileValue(file, "Settings", "Unit", ""));
-    if (catalogue_ && !platform::ReadProfileValue(file, "Settings", "MoreFamilies", "").empty()) {
-        SetMoreFamilies(platform::ReadProfileBool(file, "Settings", "MoreFamilies", false));
+    restoredPlace_.emplace(state.Family, state.Unit);
+    if (catalogue_ && state.MoreFamilies) {
+        SetMoreFamilies(*state.MoreFamilies);
     }
 }
 
@@ -163,32 +170,8 @@ void TForm1::PlaceOnScreen(std::int32_t left, std::int32_t top, std::int32_t wid
 }
 
 void TForm1::WriteSettings() {
-    if (SettingsDir.empty()) {
-        return;
-    }
-    const std::string file = SettingsFileName();
-    // A maximised window gives its maximised rectangle; the state itself is
-    // not kept.
-    const QRect outer = frameGeometry();
-    using platform::WriteProfileInteger;
-    WriteProfileInteger(file, "Form", "Top", outer.top());
-    WriteProfileInteger(file, "Form", "Left", outer.left());
-    WriteProfileInteger(file, "Form", "Width", outer.width());
-    WriteProfileInteger(file, "Form", "Height", outer.height());
-    WriteProfileInteger(file, "Settings", "UseFormat", CheckBox1->isChecked() ? 1 : 0);
-    WriteProfileInteger(file, "Settings", "cb1", ComboBox1->currentIndex());
-    WriteProfileInteger(file, "Settings", "cb2", ComboBox2->currentIndex());
-    WriteProfileInteger(file, "Settings", "cb3", ComboBox3->currentIndex());
-    // By description, so that a later catalogue cannot misplace them.
-    const TMultiRowTabBar* tabs = ConvFamilies->TabBar();
-    const int unit = ConvTypes->SelectedRow();
-    platform::WriteProfileValue(file, "Settings", "Family",
-                                tabs->TabText(tabs->TabIndex()).toStdString());
-    platform::WriteProfileValue(file, "Settings", "Unit",
-                                unit < 0 ? std::string()
-                                         : ConvTypes->item(unit)->text().toStdString());
-    if (moreFamiliesKept_) {
-        WriteProfileInteger(file, "Settings", "MoreFamilies", MoreFamilies1->isChecked() ? 1 : 0);
+    if (!SettingsDir.empty()) {
+        WriteWindowState(SettingsFileName(), GatheredState());
     }
 }
 
