@@ -33,9 +33,7 @@ class TFindCopyTest : public test::TWindowTest {
 protected:
     TForm1& Start() {
         Form = std::make_unique<TForm1>(ProgramRegistry());
-        Form->show();
-        QApplication::setActiveWindow(Form.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        EXPECT_TRUE(test::ShowActive(Form.get()));
         return *Form;
     }
     QString Tab() const {

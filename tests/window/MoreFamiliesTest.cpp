@@ -25,9 +25,7 @@ class TMoreFamiliesTest : public test::TWindowTest {
 protected:
     TForm1& Start() {
         Form = std::make_unique<TForm1>(Catalogue);
-        Form->show();
-        QApplication::setActiveWindow(Form.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        EXPECT_TRUE(test::ShowActive(Form.get()));
         return *Form;
     }
     QStringList Tabs() const {

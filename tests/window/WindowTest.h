@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimerEvent>
 #include <QWidget>
 #include <algorithm>
@@ -36,6 +37,14 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 namespace tv::test {
 
 // The program's catalogue; the windows only read it.
+// Shows `window` and makes it the active window, as a start by the user does;
+// false when the platform never activates it.
+inline bool ShowActive(QWidget* window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
 inline const TConvRegistry& ProgramRegistry() {
     static const TCatalogue catalogue;
     return catalogue.Registry();
