@@ -35,6 +35,7 @@ std::vector<std::optional<ConvTypeId>> FindUnits(const TConvRegistry& registry,
                                                  const std::vector<std::string>& names) {
     const TUnitIndex index(registry);
     std::vector<std::optional<ConvTypeId>> units;
+    units.reserve(names.size());
     for (const std::string& name : names) {
         units.push_back(index.FindByName(name));
     }

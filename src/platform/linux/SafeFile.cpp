@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tv::platform::linux_fs {
 
@@ -229,7 +230,10 @@ bool ResolveTarget(const std::string& path, std::string& target) {
             return false;
         }
         link.resize(static_cast<std::size_t>(n));
-        target = link.starts_with('/') ? link : ParentFolder(target) + "/" + link;
+        if (!link.starts_with('/')) {
+            link.insert(0, ParentFolder(target) + "/");
+        }
+        target = std::move(link);
     }
     errno = ELOOP;
     return false;
@@ -300,7 +304,10 @@ void AdviseHugePages(char* data, std::size_t size) {
     const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t last = (start + size) & ~(kHugePage - 1);
     if (last > first) {
-        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE); // a hint only
+        // The same buffer, from its first whole huge page: an offset into it
+        // rather than a pointer made of a number.
+        char* const from = data + (first - start);
+        ::madvise(from, last - first, MADV_HUGEPAGE); // a hint only
     }
 }
 
