@@ -17,7 +17,7 @@
 #
 # With TALLYVANE_DEB_LAYOUT the same rules lay out the Debian package instead
 # (prefix /usr): the application folder is lib/tallyvane-pro, without icons but
-# with the marker file "package-managed" (upkeep/PackageManaged.h), which tells
+# with the marker file "package-managed" (upkeep/CopyKind.h), which tells
 # the program that the package manager owns it; cmake/DebianPackage.cmake adds
 # the links in bin/, the desktop entry, the theme icons and the rest.
 
@@ -25,7 +25,7 @@ option(TALLYVANE_INSTALL_SHORTCUT "Install the desktop entry into the user's Pro
 
 set(TALLYVANE_ICON_SIZES 16 24 32 48)
 if(TALLYVANE_DEB_LAYOUT)
-    # Keep the name in step with kPackageMarkerName in upkeep/PackageManaged.h.
+    # Keep the name in step with kPackageMarkerName in upkeep/CopyKind.h.
     file(WRITE ${PROJECT_BINARY_DIR}/package-managed
         "Installed by the Debian package tallyvane-pro; remove it with: sudo apt remove tallyvane-pro\n")
     install(FILES ${PROJECT_BINARY_DIR}/package-managed DESTINATION ${TALLYVANE_APP_FOLDER})

@@ -5,11 +5,12 @@
 #include "base/Paths.h"
 #include "base/Version.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/OpenFolder.h"
 #include "platform/PlatformErrors.h"
 #include "platform/Registry.h"
 #include "upkeep/AppFunctions.h"
-#include "upkeep/PackageManaged.h"
+#include "upkeep/CopyKind.h"
 #include "upkeep/RegistryReset.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@ using platform::THive;
 using platform::TKeyOpen;
 using platform::TRegistryKey;
 
-const std::string kDeleteCommand = "command.com /c del ";
 // An install list names the program's files, a few lines; a larger file is
 // taken as missing.
 constexpr std::size_t kMaxInstallListBytes = std::size_t{4} << 20;
@@ -219,16 +219,39 @@ void ScheduleDeletions(const std::string& executable, const std::string& folder,
                        const std::vector<std::string>& leftovers) {
     TRegistryKey runOnce;
     runOnce.Open(THive::LocalMachine, kRunOnceKey, TKeyOpen::Existing);
-    runOnce.WriteString(kDeleteValue, kDeleteCommand + platform::ShortPathName(executable));
+    runOnce.WriteString(kDeleteValue, ScheduledDeletionCommand(executable, false));
     for (std::size_t n = 0; n < leftovers.size(); ++n) {
-        std::string command(kDeleteCommand);
-        command += platform::ShortPathName(folder + leftovers[n]);
-        runOnce.WriteString(std::string(kDeleteFileValue) + std::to_string(n), command);
+        runOnce.WriteString(
+            std::string(kDeleteFileValue) + std::to_string(n),
+            ScheduledDeletionCommand(folder + leftovers[n], IsFolderEntry(leftovers[n])));
     }
     runOnce.Flush();
 }
 
+// The uninstall command as the entry records it, the path in quotes so that
+// no part of a path with blanks ("C:\Program Files\...") is taken for the
+// program.
+std::string UninstallStringOf(const std::string& executable) {
+    return "\"" + executable + "\" /uninstall";
+}
+
+void WriteEntryValues(TRegistryKey& entry, const std::string& executable) {
+    entry.WriteString("DisplayName", kProductTitle);
+    entry.WriteString("UninstallString", UninstallStringOf(executable));
+}
+
+// Whether an installer put this copy in place: it leaves the install list
+// beside the program.
+bool HasInstallList(const std::string& executable) {
+    return platform::FileExists(std::string(FolderPart(executable)) + "install.txt");
+}
+
 } // namespace
+
+std::string ScheduledDeletionCommand(const std::string& path, bool isFolder) {
+    return std::string(isFolder ? "cmd.exe /c rd /q \"" : "cmd.exe /c del /f /q \"") +
+           platform::ShortPathName(path) + "\"";
+}
 
 bool IsInstallEntryInside(std::string_view entry) {
     if (!entry.empty() && (entry.front() == '\\' || entry.front() == '/')) {
@@ -253,26 +276,35 @@ std::vector<std::string> SplitInstallList(std::string_view text) {
 }
 
 void RegisterUninstallEntry(const TInstallation& installation) {
-    if (IsPackageManaged(installation.ExecutablePath)) {
-        return; // the package manager lists it
+    const std::string& executable = installation.ExecutablePath;
+    if (CopyKindOf(executable) != TCopyKind::Installed) {
+        return; // the package manager lists it, or a portable copy lists nothing
     }
     if (!installation.DevelopmentPrefix.empty() &&
-        StartsWithText(installation.DevelopmentPrefix, installation.ExecutablePath)) {
+        StartsWithText(installation.DevelopmentPrefix, executable)) {
         return;
     }
     TRegistryKey entry;
-    if (!entry.Open(THive::LocalMachine, kUninstallKey, TKeyOpen::Existing) &&
-        entry.Open(THive::LocalMachine, kUninstallKey, TKeyOpen::Create)) {
-        entry.WriteString("DisplayName", kProductTitle);
-        entry.WriteString("UninstallString", installation.ExecutablePath + " /uninstall");
+    if (entry.Open(THive::LocalMachine, kUninstallKey, TKeyOpen::Existing)) {
+        // An installed copy takes over an entry that names another program
+        // (an earlier place, or a copy started by hand); any other copy leaves
+        // an existing entry as it is.
+        if (HasInstallList(executable) &&
+            (entry.ValueKind("UninstallString") != platform::TValueKind::String ||
+             entry.ReadString("UninstallString") != UninstallStringOf(executable))) {
+            WriteEntryValues(entry, executable);
+        }
+    } else if (entry.Open(THive::LocalMachine, kUninstallKey, TKeyOpen::Create)) {
+        WriteEntryValues(entry, executable);
     }
     entry.Close();
     ClearPendingDeletions();
 }
 
 void RunUninstallCommand(const TInstallation& installation) {
-    if (IsPackageManaged(installation.ExecutablePath)) {
-        ShowPackageManagedNotice();
+    if (const TCopyKind kind = CopyKindOf(installation.ExecutablePath);
+        kind != TCopyKind::Installed) {
+        ShowNotUninstalledNotice(kind, installation.ExecutablePath);
         return;
     }
     if (ConfirmYesNo("Are you sure to remove " + std::string(kProductTitle) + "?")) {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 namespace tv {
 namespace {
@@ -100,13 +101,18 @@ protected:
     const std::string Programs = folder.Path("Programs");
     const std::string App = folder.Path("app") + kSep;
     const TInstallation Installed{App + "tallyvane.exe", ""};
-    const std::string Delete = "command.com /c del ";
 };
+
+// What the next system start runs to delete a file.
+std::string DeleteCommand(const std::string& path) {
+    return "cmd.exe /c del /f /q \"" + platform::ShortPathName(path) + "\"";
+}
 
 TEST_F(UpkeepTest, FirstStartCreatesTheEntryAndAMovedProgramKeepsIt) {
     RegisterUninstallEntry(Installed);
     const std::map<std::string, std::string> expected = {
-        {"DisplayName", "Tallyvane Pro"}, {"UninstallString", App + "tallyvane.exe /uninstall"}};
+        {"DisplayName", "Tallyvane Pro"},
+        {"UninstallString", "\"" + App + "tallyvane.exe\" /uninstall"}};
     EXPECT_EQ(Values(THive::LocalMachine, kUninstallKey, {"DisplayName", "UninstallString"}),
               expected);
 
@@ -114,6 +120,53 @@ TEST_F(UpkeepTest, FirstStartCreatesTheEntryAndAMovedProgramKeepsIt) {
     EXPECT_EQ(Values(THive::LocalMachine, kUninstallKey, {"DisplayName", "UninstallString"}),
               expected);
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// An installed copy (its install list beside it) puts its own path into an
+// entry that names another program or that an older version wrote; any other
+// copy leaves an existing entry as it found it.
+TEST_F(UpkeepTest, AnInstalledCopyTakesOverAnEntryThatNamesAnotherProgram) {
+    const std::string ours = "\"" + App + "tallyvane.exe\" /uninstall";
+    const std::string elsewhere = "\"C:\\Old\\tallyvane.exe\" /uninstall";
+    struct TCase {
+        const char* Name;
+        bool Installed;
+        std::optional<std::string> Before; // nullopt: the value is a number
+        bool TakenOver;
+    };
+    const TCase cases[] = {
+        {"another place, installed", true, elsewhere, true},
+        {"another place, not installed", false, elsewhere, false},
+        {"unquoted by an older version", true, App + "tallyvane.exe /uninstall", true},
+        {"a number", true, std::nullopt, true},
+        {"already ours", true, ours, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        platform::RemoveFile(App + "install.txt");
+        if (c.Installed) {
+            InstallList({"tallyvane.exe", "install.txt"});
+        }
+        platform::DeleteRegistryKey(THive::LocalMachine, kUninstallKey);
+        TRegistryKey entry;
+        ASSERT_TRUE(entry.Open(THive::LocalMachine, kUninstallKey, TKeyOpen::Create));
+        entry.WriteString("DisplayName", "Old name");
+        if (c.Before) {
+            entry.WriteString("UninstallString", *c.Before);
+        } else {
+            entry.WriteDword("UninstallString", 1);
+        }
+        entry.Close();
+
+        RegisterUninstallEntry(Installed);
+
+        const auto values =
+            Values(THive::LocalMachine, kUninstallKey, {"DisplayName", "UninstallString"});
+        EXPECT_EQ(values.at("DisplayName"), c.TakenOver ? "Tallyvane Pro" : "Old name");
+        if (c.TakenOver || c.Before) {
+            EXPECT_EQ(values.at("UninstallString"), c.TakenOver ? ours : *c.Before);
+        }
+    }
 }
 
 TEST_F(UpkeepTest, DevelopmentBuildsAreNeverRegistered) {
@@ -180,8 +233,7 @@ TEST_F(UpkeepTest, UninstallRemovesShortcutsListedFilesAndFoldersAndSchedulesThe
     EXPECT_FALSE(platform::FileExists(App + "install.txt"));
     EXPECT_TRUE(platform::FileExists(Installed.ExecutablePath));
     EXPECT_EQ(RunOnce(), (std::map<std::string, std::string>{
-                             {"Delete Tallyvane Pro",
-                              Delete + platform::ShortPathName(Installed.ExecutablePath)}}));
+                             {"Delete Tallyvane Pro", DeleteCommand(Installed.ExecutablePath)}}));
     EXPECT_FALSE(EntryExists());
     EXPECT_EQ(dialogs.Shown(),
               (std::vector<TShownBox>{
@@ -202,15 +254,13 @@ TEST_F(UpkeepTest, WhatCannotBeRemovedIsScheduledSortedIgnoringCase) {
     RunUninstall(Installed);
 
     EXPECT_TRUE(platform::FolderExists(App + "data")); // not empty: left, not scheduled
-    EXPECT_EQ(
-        RunOnce(),
-        (std::map<std::string, std::string>{
-            {"Delete Tallyvane Pro", Delete + platform::ShortPathName(Installed.ExecutablePath)},
-            {"Delete Tallyvane Pro file 0",
-             Delete + platform::ShortPathName(App + "data" + kSep + "A.txt")},
-            {"Delete Tallyvane Pro file 1",
-             Delete + platform::ShortPathName(App + "data" + kSep + "b.txt")},
-            {"Delete Tallyvane Pro file 2", Delete}})); // "gone\" has no short form
+    EXPECT_EQ(RunOnce(),
+              (std::map<std::string, std::string>{
+                  {"Delete Tallyvane Pro", DeleteCommand(Installed.ExecutablePath)},
+                  {"Delete Tallyvane Pro file 0", DeleteCommand(App + "data" + kSep + "A.txt")},
+                  {"Delete Tallyvane Pro file 1", DeleteCommand(App + "data" + kSep + "b.txt")},
+                  {"Delete Tallyvane Pro file 2",
+                   "cmd.exe /c rd /q \"\""}})); // "gone\" has no short form
     for (const char* name : {"b.txt", "A.txt"}) {
         test::SetReadOnly(App + "data" + kSep + name, false);
     }
