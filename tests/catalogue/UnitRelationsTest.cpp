@@ -264,8 +264,6 @@ double ExpectedFactor(const TUnitRow& row, TRational size) {
 }
 
 TEST(UnitRelations, EveryFactorIsTheNearestDoubleOfItsDefinition) {
-    const TCatalogue catalogue(true);
-    const TConvRegistry& registry = catalogue.Registry();
     int checked = 0;
     for (const TFamilyRows& family : CatalogueFamilies()) {
         for (const TUnitRow& row : family.Units) {

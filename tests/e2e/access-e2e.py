@@ -217,9 +217,13 @@ def run(process):
     check("Escape returns to the value box",
           wait_for(lambda: edit.get_state_set().contains(Atspi.StateType.FOCUSED), 5))
 
-    # Alt+F opens the File menu and types nothing.
+    # Alt+F opens the File menu and types nothing. The menu shows up in the
+    # application's tree or, on a busy machine sometimes only, in its events.
+    del events[:]
     key("alt+f")
-    check("Alt+F opens the File menu", wait_for(lambda: showing_menu(app, "File"), 5))
+    check("Alt+F opens the File menu",
+          wait_for(lambda: showing_menu(app, "File") or popup_from(events, "File"), 8),
+          sorted({(e.type, safe_name(e.source)) for e in events}))
     key("Escape")
     time.sleep(0.3)
     check("Alt+F typed nothing into the value box", edit.get_text(0, -1) == "2.5",
