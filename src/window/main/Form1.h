@@ -46,7 +46,7 @@
 // Form1Copy.cpp (Copy Number, Copy All Lines, Convert From This Unit).
 
 #include "catalogue/ConvRegistry.h"
-#include "notes/NotesText.h"
+#include "notes/NotesFile.h"
 #include "results/ResultLines.h"
 #include "state/WindowState.h"
 #include "window/glue/FileDialog.h"
@@ -160,14 +160,6 @@ public:
                            "Zipped Files (*.zip)|*.zip|All Files|*.*",
                            "txt"};
 
-    // The file that Save writes to: empty at start, set by Open and Save as
-    // to the name chosen (before the file is read or written), emptied by New.
-    std::string CurrentFileName;
-    // The program's per-user folder, ending in a path separator: the shell's
-    // "AppData" folder and "Tallyvane Pro". Set once by FormCreate; empty when
-    // the shell names no such folder, and then no settings are kept.
-    std::string SettingsDir;
-
     // The largest text file, in bytes, that Open loads into the notes pad.
     static constexpr long long kNotesCapacity = 32LL * 1024 * 1024;
     // The most text the notes pad takes: Open refuses a file whose text is
@@ -175,6 +167,15 @@ public:
     // capacity", so that every file the pad writes opens again. Loading the
     // most takes about a second and a few hundred MB (bench/window).
     static constexpr TNotesCapacity kNotesLimits{kNotesCapacity, 262144, 65536};
+    // The notes pad's file and its open and save rules (notes/NotesFile.h).
+    TNotesFile notesFile_{kNotesLimits};
+    // The file that Save writes to: empty at start, set by a successful Open
+    // and by Save as to the name chosen, emptied by New.
+    const std::string& CurrentFileName = notesFile_.Name();
+    // The program's per-user folder, ending in a path separator: the shell's
+    // "AppData" folder and "Tallyvane Pro". Set once by FormCreate; empty when
+    // the shell names no such folder, and then no settings are kept.
+    std::string SettingsDir;
 
     // Event handlers. Each takes the control that raised the event.
     //
@@ -298,9 +299,7 @@ private:
     // Save over a file that was loaded only up to a NUL: true when the user
     // agrees to replace it.
     bool ConfirmSaveOverCutFile() const;
-    // After a failed Open: CurrentFileName back to `previous`.
-    void KeepNameAfterFailedOpen(const std::string& previous);
-    void LoadMemoFile();
+    void LoadMemoFile(const std::string& fileName);
     void CutOrCopy(bool cut);
 
     // The settings file (Form1Settings.cpp).
@@ -349,11 +348,6 @@ private:
     // copy commands and Convert From read these, never the lines' text.
     TResultList results_;
     TResultFormat resultsFormat_;
-    // The encoding of the file last opened, which Save keeps.
-    TNotesEncoding notesEncoding_ = TNotesEncoding::Utf8;
-    // CurrentFileName was loaded only up to a NUL byte: Save asks before it
-    // writes over the bytes after it.
-    bool currentFileCut_ = false;
     // An outer size read from the settings before the window had a frame:
     // applied once the window manager has framed the window.
     std::optional<QSize> pendingOuterSize_;

@@ -28,7 +28,6 @@
 #include <QTextBlock>
 #include <QToolButton>
 #include <filesystem>
-#include <stdexcept>
 
 namespace tv {
 
@@ -38,11 +37,6 @@ namespace {
 std::string LocalPath(const QString& name) {
     return QFile::encodeName(name).toStdString();
 }
-
-class EMemoCapacityError : public std::runtime_error {
-public:
-    EMemoCapacityError() : std::runtime_error("Text exceeds memo capacity") {}
-};
 
 // Pastes the clipboard's plain text (`mode`: the clipboard, or the X
 // selection of a middle click) at the notes pad's cursor. Qt's own paste
@@ -57,7 +51,7 @@ void PasteText(QPlainTextEdit* memo, QClipboard::Mode mode) {
         return;
     }
     if (!PasteFitsNotes(*memo, text, TForm1::kNotesLimits)) {
-        ShowDefaultErrorBox(EMemoCapacityError().what());
+        ShowDefaultErrorBox(ENotesCapacityError().what());
         return;
     }
     WrapForPaste(*memo, text);
@@ -148,38 +142,25 @@ void TForm1::ConnectNotesEvents() {
 void TForm1::New1Click(QObject*) {
     Memo1->clear();
     UseWordWrap(*Memo1);
-    CurrentFileName.clear();
-    notesEncoding_ = TNotesEncoding::Utf8;
-    currentFileCut_ = false;
+    notesFile_.New();
 }
 
 void TForm1::Open1Click(QObject*) {
     if (!OpenDialog.Execute(this)) {
         return;
     }
-    const std::string previous = CurrentFileName;
-    CurrentFileName = LocalPath(OpenDialog.Files().front());
-    try {
-        LoadMemoFile();
-    } catch (...) {
-        KeepNameAfterFailedOpen(previous);
-        throw;
-    }
-    UseWordWrap(*Memo1);
-}
-
-void TForm1::KeepNameAfterFailedOpen(const std::string& previous) {
     // Whatever the failure (a missing file, a pipe, a folder, a file too
-    // large), Save goes on writing to the file the pad holds: never over a
-    // file the pad could not load, and never to a new name that the user
-    // only tried to open, while the file being edited stays unsaved.
-    CurrentFileName = previous;
+    // large), the pad keeps its text and Save its file.
+    LoadMemoFile(LocalPath(OpenDialog.Files().front()));
+    UseWordWrap(*Memo1);
 }
 
 void TForm1::Save1Click(QObject* sender) {
     // No file yet, or one loaded only up to a NUL that the user would not
     // write over: Save as.
-    if (CurrentFileName.empty() || (currentFileCut_ && !ConfirmSaveOverCutFile())) {
+    const TSaveStep step = notesFile_.SaveStep();
+    if (step == TSaveStep::AskName ||
+        (step == TSaveStep::ConfirmOverCut && !ConfirmSaveOverCutFile())) {
         Saveas1Click(sender);
     } else {
         SaveMemoFile();
@@ -191,8 +172,7 @@ void TForm1::Saveas1Click(QObject*) {
         return;
     }
     // The save dialog has asked before replacing an existing file.
-    CurrentFileName = LocalPath(SaveDialog.FileName());
-    currentFileCut_ = false;
+    notesFile_.SaveAs(LocalPath(SaveDialog.FileName()));
     SaveMemoFile();
 }
 
@@ -203,59 +183,27 @@ bool TForm1::ConfirmSaveOverCutFile() const {
         "byte.\nReplace it all the same? (No saves the notes under another name.)");
 }
 
-void TForm1::LoadMemoFile() {
+void TForm1::LoadMemoFile(const std::string& fileName) {
     // Too large a file is refused before it is read whole.
     std::error_code unknown;
-    const auto size = std::filesystem::file_size(std::filesystem::path(CurrentFileName), unknown);
-    if (!unknown && size > static_cast<std::uintmax_t>(kNotesCapacity)) {
-        throw EMemoCapacityError();
+    const auto size = std::filesystem::file_size(std::filesystem::path(fileName), unknown);
+    if (!unknown && notesFile_.TooLargeToRead(size)) {
+        throw ENotesCapacityError();
     }
-    QString text;
-    TNotesFileScan scan;
-    {
-        const std::string bytes = platform::ReadWholeFile(CurrentFileName);
-        if (static_cast<long long>(bytes.size()) > kNotesCapacity) {
-            throw EMemoCapacityError();
-        }
-        // The text must fit as Save would write it back (a file of lone LF
-        // line breaks grows by a byte a line), and so must its lines: the edit
-        // control takes time and memory by the line. One pass over the bytes
-        // checks it, and refuses a file as soon as it crosses a limit.
-        const std::optional<TNotesFileScan> fits = ScanNotesFile(bytes, kNotesLimits);
-        if (!fits) {
-            throw EMemoCapacityError();
-        }
-        scan = *fits;
-        // A UTF-8 file goes to the edit control as it stands: it takes every
-        // kind of line break as one. Windows-1252 is decoded first.
-        text = scan.Encoding == TNotesEncoding::Utf8
-                   ? NotesTextForEdit(std::string_view(bytes).substr(0, scan.TextEnd))
-                   : NotesTextForEdit(DecodeNotesFile(bytes).Text);
-    }
-    Memo1->setPlainText(text);
-    notesEncoding_ = scan.Encoding;
-    currentFileCut_ = scan.CutAtNul;
+    std::string text = platform::ReadWholeFile(fileName);
+    notesFile_.Open(fileName, text);
+    Memo1->setPlainText(NotesTextForEdit(text));
 }
 
 void TForm1::SaveMemoFile() {
     if (CurrentFileName.empty()) {
         return;
     }
-    const std::string text = NotesDocumentText(*Memo1->document());
-    TNotesEncoding encoding = notesEncoding_;
-    // UTF-8 notes are written as they stand, not copied first.
-    const std::string encoded =
-        encoding == TNotesEncoding::Utf8 ? std::string() : EncodeNotesFile(text, encoding);
-    const std::string& bytes = encoding == TNotesEncoding::Utf8 ? text : encoded;
-    // What the pad writes, it can open again.
-    if (!FitsNotesCapacity(text, bytes.size(), kNotesLimits)) {
-        throw EMemoCapacityError();
-    }
+    const TNotesSave save = notesFile_.PrepareSave(NotesDocumentText(*Memo1->document()));
     // Written to a new file that then takes the old one's place: a failed
     // save leaves the previous file whole.
-    platform::WriteWholeFile(CurrentFileName, bytes);
-    notesEncoding_ = encoding;
-    currentFileCut_ = false;
+    platform::WriteWholeFile(CurrentFileName, save.Bytes);
+    notesFile_.Saved(save);
 }
 
 void TForm1::CutOrCopy(bool cut) {
