@@ -41,9 +41,18 @@ list(APPEND _installed tallyvane-cli)
 if(TALLYVANE_WINDOW)
     list(APPEND _installed tallyvane)
 endif()
+if(WIN32 AND TALLYVANE_WINDOW)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsQtRuntime.cmake)
+endif()
 list(APPEND _installed install.txt)
 
 if(WIN32)
+    # Every file first, then the folders, each after the folder holding it:
+    # the uninstaller removes the folders last to first, once they are empty.
+    set(_folders ${_installed})
+    list(FILTER _folders INCLUDE REGEX "/$")
+    list(FILTER _installed EXCLUDE REGEX "/$")
+    list(APPEND _installed ${_folders})
     list(TRANSFORM _installed REPLACE "/" "\\\\")
     list(TRANSFORM _installed APPEND ".exe" REGEX "^tallyvane(-cli)?$")
     set(_newline "\r\n")

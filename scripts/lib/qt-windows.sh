@@ -89,6 +89,24 @@ qt_windows_fetch() {
     fi
 }
 
+# qt_windows_licences SOURCE FOLDER : Qt's licence texts (without the
+# commercial one) and those of the bundled code the DLLs hold, into FOLDER, to
+# ship beside the DLLs.
+qt_windows_licences() {
+    local source=$1 folder=$2 name file
+    rm -rf "$folder"
+    mkdir -p "$folder/3rdparty"
+    for file in "$source"/LICENSES/*.txt; do
+        if [ "$(basename "$file")" != LicenseRef-Qt-Commercial.txt ]; then cp "$file" "$folder/"; fi
+    done
+    for name in zlib libpng harfbuzz-ng pcre2 double-conversion md4c tinycbor blake2 rfc6234 easing icc; do
+        mkdir -p "$folder/3rdparty/$name"
+        for file in "$source/src/3rdparty/$name"/{LICENSE,LICENCE,COPYING}*; do
+            if [ -f "$file" ]; then cp "$file" "$folder/3rdparty/$name/"; fi
+        done
+    done
+}
+
 # qt_windows_ensure : builds Qt unless the cache holds it; sets
 # QT_WINDOWS_PREFIX to the installed folder.
 qt_windows_ensure() {
@@ -96,10 +114,11 @@ qt_windows_ensure() {
     local jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
     local cache=${XDG_CACHE_HOME:-$HOME/.cache}/tallyvane
     local toolchain=$root/cmake/mingw-w64.cmake compiler hash
-    compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo none)
-    # The key: the version, the options (with a placeholder for the prefix),
-    # the toolchain file and the compiler.
-    hash=$( { echo "$QT_WINDOWS_VERSION $compiler"; qt_windows_options toolchain prefix; cat "$toolchain"; } |
+    # The compilers the toolchain file names, by version and thread model.
+    compiler=$(x86_64-w64-mingw32-g++-posix -v 2>&1 | grep -E '^(gcc version|Thread model)' || echo none)
+    # The key: the version, the options (with placeholders for the toolchain
+    # file and the prefix) and the compiler.
+    hash=$( { echo "$QT_WINDOWS_VERSION"; echo "$compiler"; qt_windows_options toolchain prefix; } |
         sha256sum | cut -c1-10)
     QT_WINDOWS_PREFIX=$cache/qt-$QT_WINDOWS_VERSION-mingw64-$hash
     local stamp=$QT_WINDOWS_PREFIX/.tallyvane-built
@@ -135,9 +154,7 @@ qt_windows_ensure() {
     cmake --build "$build" -j "$jobs" >>"$log" 2>&1 || { tail -n 30 "$log" >&2; return 1; }
     qt_windows_stage "install"
     cmake --install "$build" >>"$log" 2>&1 || { tail -n 30 "$log" >&2; return 1; }
-    # Qt's licence texts, shipped beside its DLLs.
-    mkdir -p "$QT_WINDOWS_PREFIX/licenses"
-    cp "$source"/LICENSES/*.txt "$QT_WINDOWS_PREFIX/licenses/"
+    qt_windows_licences "$source" "$QT_WINDOWS_PREFIX/licenses"
     local seconds=$((SECONDS - started))
     echo "Qt $QT_WINDOWS_VERSION for MinGW-w64: configured, built and installed in ${seconds} s" |
         tee "$QT_WINDOWS_PREFIX/.tallyvane-build-time" >>"$log"
