@@ -53,13 +53,17 @@ if(WIN32)
     list(FILTER _folders INCLUDE REGEX "/$")
     list(FILTER _installed EXCLUDE REGEX "/$")
     list(APPEND _installed ${_folders})
-    list(TRANSFORM _installed REPLACE "/" "\\\\")
     list(TRANSFORM _installed APPEND ".exe" REGEX "^tallyvane(-cli)?$")
     set(_newline "\r\n")
 else()
     set(_newline "\n")
 endif()
 list(JOIN _installed "${_newline}" _list)
+if(WIN32)
+    # Backslashes only in the joined text: in a CMake list, a folder entry's
+    # final backslash would escape the semicolon after it and be lost.
+    string(REPLACE "/" "\\" _list "${_list}")
+endif()
 file(WRITE ${PROJECT_BINARY_DIR}/install.txt "${_list}${_newline}")
 install(FILES ${PROJECT_BINARY_DIR}/install.txt DESTINATION ${TALLYVANE_APP_FOLDER})
 

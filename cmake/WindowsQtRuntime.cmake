@@ -6,6 +6,8 @@
 # list. Qt for MinGW-w64 is built by scripts/lib/qt-windows.sh, its MinGW
 # runtime linked in, so no runtime DLL joins them.
 
+# Qt's targets where the install rules are (src/window finds its own).
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
 set(_qt_runtime
     "Qt6Core.dll|$<TARGET_FILE:Qt6::Core>"
     "Qt6Gui.dll|$<TARGET_FILE:Qt6::Gui>"
@@ -17,7 +19,8 @@ foreach(_entry ${_qt_runtime})
     list(GET _entry 0 _name)
     list(GET _entry 1 _file)
     get_filename_component(_folder "${_name}" DIRECTORY)
-    install(FILES "${_file}" DESTINATION "${TALLYVANE_APP_FOLDER}/${_folder}" RENAME "${_name}"
+    get_filename_component(_file_name "${_name}" NAME)
+    install(FILES "${_file}" DESTINATION "${TALLYVANE_APP_FOLDER}/${_folder}" RENAME "${_file_name}"
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     list(APPEND _installed "${_name}")
 endforeach()
@@ -38,9 +41,10 @@ if(IS_DIRECTORY "${_qt_prefix}/licenses")
     foreach(_licence ${_licences})
         list(APPEND _installed "licenses/Qt/${_licence}")
         get_filename_component(_folder "${_licence}" DIRECTORY)
-        if(_folder)
+        while(_folder) # the folder and every folder holding it
             list(APPEND _licence_folders "licenses/Qt/${_folder}/")
-        endif()
+            get_filename_component(_folder "${_folder}" DIRECTORY)
+        endwhile()
     endforeach()
     list(REMOVE_DUPLICATES _licence_folders)
     list(SORT _licence_folders) # a folder before the folders inside it

@@ -18,7 +18,8 @@
 # when linking; Qt's static_runtime feature is for static Qt builds only), as
 # into the programs (the top CMakeLists.txt links with -static): no runtime DLL
 # ships, and none of another MinGW build on the PATH can be picked up instead.
-# FreeType is off: Windows draws text with DirectWrite and GDI.
+# FreeType is on for the offscreen platform plugin alone, which the window
+# tests run on (the program draws text with DirectWrite and GDI).
 
 QT_WINDOWS_VERSION=6.4.2
 
@@ -58,7 +59,8 @@ qt_windows_options() {
         -DFEATURE_system_png=OFF \
         -DFEATURE_system_pcre2=OFF \
         -DFEATURE_system_harfbuzz=OFF \
-        -DFEATURE_freetype=OFF \
+        -DFEATURE_freetype=ON \
+        -DFEATURE_system_freetype=OFF \
         -DFEATURE_sqlmodel=OFF
 }
 
@@ -99,9 +101,9 @@ qt_windows_licences() {
     for file in "$source"/LICENSES/*.txt; do
         if [ "$(basename "$file")" != LicenseRef-Qt-Commercial.txt ]; then cp "$file" "$folder/"; fi
     done
-    for name in zlib libpng harfbuzz-ng pcre2 double-conversion md4c tinycbor blake2 rfc6234 easing icc; do
+    for name in zlib libpng harfbuzz-ng freetype pcre2 double-conversion md4c tinycbor blake2 rfc6234 easing icc; do
         mkdir -p "$folder/3rdparty/$name"
-        for file in "$source/src/3rdparty/$name"/{LICENSE,LICENCE,COPYING}*; do
+        for file in "$source/src/3rdparty/$name"/{*LICENSE,*LICENCE,COPYING}* "$source/src/3rdparty/$name/docs/FTL.TXT"; do
             if [ -f "$file" ]; then cp "$file" "$folder/3rdparty/$name/"; fi
         done
     done
@@ -153,7 +155,7 @@ qt_windows_ensure() {
     qt_windows_stage "build ($jobs jobs)"
     cmake --build "$build" -j "$jobs" >>"$log" 2>&1 || { tail -n 30 "$log" >&2; return 1; }
     qt_windows_stage "install"
-    cmake --install "$build" >>"$log" 2>&1 || { tail -n 30 "$log" >&2; return 1; }
+    cmake --install "$build" --strip >>"$log" 2>&1 || { tail -n 30 "$log" >&2; return 1; }
     qt_windows_licences "$source" "$QT_WINDOWS_PREFIX/licenses"
     local seconds=$((SECONDS - started))
     echo "Qt $QT_WINDOWS_VERSION for MinGW-w64: configured, built and installed in ${seconds} s" |
