@@ -11,12 +11,11 @@
 ; It writes no uninstaller and no entry among the installed programs: the
 ; program keeps its entry at every start, and "tallyvane /uninstall" removes
 ; what install.txt lists, the shortcuts and the programs menu's folder.
-Unicode true
+; A 64-bit installer, as the program is.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 RequestExecutionLevel admin
-
-!include "x64.nsh"
 
 Name "Tallyvane Pro"
 OutFile "${OUTFILE}"
@@ -35,14 +34,6 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright © 2026 Kelbrook. All rig
 
 Page directory
 Page instfiles
-
-Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "Tallyvane Pro needs a 64-bit Windows." /SD IDOK
-        Abort
-    ${EndIf}
-    SetRegView 64
-FunctionEnd
 
 Section "Tallyvane Pro"
     SetOverwrite on

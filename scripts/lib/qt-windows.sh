@@ -25,11 +25,16 @@ QT_WINDOWS_VERSION=6.4.2
 
 # The build's options; any change here gives a new cache folder.
 qt_windows_options() {
-    local toolchain=$1 prefix=$2
+    local toolchain=$1 prefix=$2 source=$3 build=$4
+    # The source and build folders' paths stay out of the DLLs (assertions'
+    # file names): qtbase-6.4.2/... and build/... instead.
+    local maps="-ffile-prefix-map=$source=qtbase-$QT_WINDOWS_VERSION -ffile-prefix-map=$build=build"
     printf '%s\n' \
         -G Ninja \
         "-DCMAKE_TOOLCHAIN_FILE=$toolchain" \
         -DCMAKE_BUILD_TYPE=Release \
+        "-DCMAKE_C_FLAGS=$maps" \
+        "-DCMAKE_CXX_FLAGS=$maps" \
         -DBUILD_SHARED_LIBS=ON \
         "-DCMAKE_INSTALL_PREFIX=$prefix" \
         -DQT_HOST_PATH=/usr \
@@ -119,8 +124,8 @@ qt_windows_ensure() {
     # The compilers the toolchain file names, by version and thread model.
     compiler=$(x86_64-w64-mingw32-g++-posix -v 2>&1 | grep -E '^(gcc version|Thread model)' || echo none)
     # The key: the version, the options (with placeholders for the toolchain
-    # file and the prefix) and the compiler.
-    hash=$( { echo "$QT_WINDOWS_VERSION"; echo "$compiler"; qt_windows_options toolchain prefix; } |
+    # file and the folders) and the compiler.
+    hash=$( { echo "$QT_WINDOWS_VERSION"; echo "$compiler"; qt_windows_options toolchain prefix source build; } |
         sha256sum | cut -c1-10)
     QT_WINDOWS_PREFIX=$cache/qt-$QT_WINDOWS_VERSION-mingw64-$hash
     local stamp=$QT_WINDOWS_PREFIX/.tallyvane-built
@@ -148,7 +153,7 @@ qt_windows_ensure() {
     fi
 
     local started=$SECONDS options
-    mapfile -t options < <(qt_windows_options "$toolchain" "$QT_WINDOWS_PREFIX")
+    mapfile -t options < <(qt_windows_options "$toolchain" "$QT_WINDOWS_PREFIX" "$source" "$build")
     qt_windows_stage "configure"
     rm -rf "$build" "$QT_WINDOWS_PREFIX"
     cmake -S "$source" -B "$build" "${options[@]}" >>"$log" 2>&1 || { tail -n 30 "$log" >&2; return 1; }
