@@ -41,16 +41,29 @@ list(APPEND _installed tallyvane-cli)
 if(TALLYVANE_WINDOW)
     list(APPEND _installed tallyvane)
 endif()
+if(WIN32 AND TALLYVANE_WINDOW)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsQtRuntime.cmake)
+endif()
 list(APPEND _installed install.txt)
 
 if(WIN32)
-    list(TRANSFORM _installed REPLACE "/" "\\\\")
+    # Every file first, then the folders, each after the folder holding it:
+    # the uninstaller removes the folders last to first, once they are empty.
+    set(_folders ${_installed})
+    list(FILTER _folders INCLUDE REGEX "/$")
+    list(FILTER _installed EXCLUDE REGEX "/$")
+    list(APPEND _installed ${_folders})
     list(TRANSFORM _installed APPEND ".exe" REGEX "^tallyvane(-cli)?$")
     set(_newline "\r\n")
 else()
     set(_newline "\n")
 endif()
 list(JOIN _installed "${_newline}" _list)
+if(WIN32)
+    # Backslashes only in the joined text: in a CMake list, a folder entry's
+    # final backslash would escape the semicolon after it and be lost.
+    string(REPLACE "/" "\\" _list "${_list}")
+endif()
 file(WRITE ${PROJECT_BINARY_DIR}/install.txt "${_list}${_newline}")
 install(FILES ${PROJECT_BINARY_DIR}/install.txt DESTINATION ${TALLYVANE_APP_FOLDER})
 

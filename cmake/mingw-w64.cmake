@@ -5,6 +5,9 @@
 #           -DTALLYVANE_WINDOW=OFF -DTALLYVANE_BENCH=OFF
 #     cmake --build build-win32
 #     (cd build-win32 && WINEPREFIX=$PWD/wineprefix WINEDEBUG=-all ctest)
+#
+# With the window program: -DTALLYVANE_WINDOW=ON -DTALLYVANE_QT_WINDOWS=<Qt's folder>
+# (scripts/build-windows does all of it).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -14,6 +17,12 @@ set(CMAKE_CXX_COMPILER ${TALLYVANE_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${TALLYVANE_MINGW_PREFIX}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${TALLYVANE_MINGW_PREFIX})
+# A Qt 6 for MinGW-w64 installed elsewhere (scripts/lib/qt-windows.sh builds
+# one into a cache folder): searched for packages and libraries as well.
+set(TALLYVANE_QT_WINDOWS "" CACHE PATH "Folder of a Qt 6 built for MinGW-w64")
+if(TALLYVANE_QT_WINDOWS)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${TALLYVANE_QT_WINDOWS})
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

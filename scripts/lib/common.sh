@@ -13,7 +13,14 @@ PACKAGES_BUILD=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbe
 PACKAGES_DISPLAY=(xvfb xauth imagemagick xdotool dbus-daemon at-spi2-core python3-gi
     gir1.2-atspi-2.0)
 # Fuzzing, the Windows build under Wine, and the batch comparison.
-PACKAGES_TEST=(clang clang-tidy libclang-rt-14-dev g++-mingw-w64-x86-64 googletest wine wine64 units time bc)
+PACKAGES_TEST=(clang clang-tidy libclang-rt-14-dev g++-mingw-w64-x86-64 googletest wine wine64 units time bc
+    python3)
+# The Windows build with the window program (scripts/build-windows): Qt 6 for
+# MinGW-w64 built from Debian's qt6-base source (dpkg-source unpacks it; the
+# host's Qt of the same version gives moc, rcc and uic), the icon, the zip
+# (python3) and the installer (nsis).
+PACKAGES_WINDOWS=(cmake ninja-build g++-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools dpkg-dev
+    python3 nsis)
 # Building the Debian package (dpkg-shlibdeps for its dependencies) and checking it: lintian,
 # the AppStream and desktop-entry validators, groff and man for the manual pages.
 PACKAGES_DEB=(dpkg-dev lintian appstream desktop-file-utils groff-base man-db)

@@ -17,16 +17,43 @@ std::filesystem::path MakeRunFolder() {
 }
 
 void SetVariable(const char* name, const std::filesystem::path& value) {
-#ifdef _WIN32
-    _putenv_s(name, value.string().c_str());
-#else
-    setenv(name, value.c_str(), 1);
-#endif
+    tv::test::SetVariable(name, value.string());
 }
 
 } // namespace
 
 namespace tv::test {
+
+void SetVariable(const char* name, const std::string& value) {
+#ifdef _WIN32
+    _putenv_s(name, value.c_str());
+#else
+    setenv(name, value.c_str(), 1);
+#endif
+}
+
+void ClearVariable(const char* name) {
+#ifdef _WIN32
+    _putenv_s(name, ""); // an empty value removes the variable
+#else
+    unsetenv(name);
+#endif
+}
+
+TScopedVariable::TScopedVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) {
+        old_ = old;
+    }
+    SetVariable(name, value);
+}
+
+TScopedVariable::~TScopedVariable() {
+    if (old_) {
+        SetVariable(name_, *old_);
+    } else {
+        ClearVariable(name_);
+    }
+}
 
 const std::filesystem::path& RunFolder() {
     return gRunFolder;

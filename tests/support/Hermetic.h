@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tv::test {
@@ -21,6 +22,23 @@ public:
     ~THermeticRun();
     THermeticRun(const THermeticRun&) = delete;
     THermeticRun& operator=(const THermeticRun&) = delete;
+};
+
+// Sets or removes an environment variable of this process.
+void SetVariable(const char* name, const std::string& value);
+void ClearVariable(const char* name);
+
+// Sets an environment variable for the lifetime of the object.
+class TScopedVariable {
+public:
+    TScopedVariable(const char* name, const std::string& value);
+    ~TScopedVariable();
+    TScopedVariable(const TScopedVariable&) = delete;
+    TScopedVariable& operator=(const TScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
 };
 
 // The message of the std::exception that `action` throws, or "" when it

@@ -8,7 +8,7 @@
 #include "catalogue/Catalogue.h"
 #include "platform/Dialogs.h"
 #include "support/Hermetic.h"
-#include "support/linux/LinuxSystem.h"
+#include "support/UserFolders.h"
 
 #include <QApplication>
 #include <QBasicTimer>
@@ -59,14 +59,13 @@ inline QStringList Lines(const QListWidget* list) {
     return lines;
 }
 
-// A fresh folder for one test, with XDG_CONFIG_HOME and XDG_DATA_HOME pointed
-// into it while the object lives: the settings file and the registry hives a
-// window reads and writes are the test's own. Removed at the end.
+// A fresh folder for one test, with the program's per-user folders pointed
+// into it while the object lives (UserFolders.h): the settings file and the
+// registry hives a window reads and writes are the test's own. Removed at the
+// end.
 class TTestHome {
 public:
-    TTestHome()
-        : path_(MakeFolder()), config_("XDG_CONFIG_HOME", (path_ / "config").string()),
-          data_("XDG_DATA_HOME", (path_ / "data").string()) {}
+    TTestHome() : path_(MakeFolder()), folders_(path_.string()) {}
     ~TTestHome() {
         std::error_code ignored;
         std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
@@ -100,8 +99,7 @@ private:
     }
 
     std::filesystem::path path_;
-    TScopedVariable config_;
-    TScopedVariable data_;
+    TScopedUserFolders folders_;
 };
 
 // Looks for a modal window every 20 ms while it lives. A window that a test

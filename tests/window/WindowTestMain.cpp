@@ -6,7 +6,6 @@
 #include "support/Hermetic.h"
 #include "window/glue/Application.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -35,7 +34,7 @@ int main(int argc, char** argv) {
         << R"({"name": "primary", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},)"
         << R"({"name": "small", "x": 1920, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96})"
         << "]}";
-    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str(), 1);
+    tv::test::SetVariable("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.string());
     gStandardMessages = qInstallMessageHandler(QuietMessages);
     tv::TApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);

@@ -1,42 +1,19 @@
 #pragma once
-// Helpers for the tests that only the Linux backend runs: the environment,
-// several processes at once, a limit on file sizes.
+// Helpers for the tests that only the Linux backend runs: several processes at
+// once, a limit on file sizes (and, through Hermetic.h, the environment).
+
+#include "support/Hermetic.h"
 
 #include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace tv::test {
-
-// Sets an environment variable for the lifetime of the object.
-class TScopedVariable {
-public:
-    TScopedVariable(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~TScopedVariable() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    TScopedVariable(const TScopedVariable&) = delete;
-    TScopedVariable& operator=(const TScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // Runs `work(i)` in `count` processes at once, i = 0 .. count-1; true when
 // every one of them returned without an exception.
