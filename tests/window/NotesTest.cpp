@@ -2,7 +2,7 @@
 // dialogs (line breaks, encodings, failed saves), and the clipboard commands
 // by focus and selection.
 
-#include "WindowTest.h"
+#include "NotesFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "window/controls/ListBox.h"
 #include "window/main/Form1.h"
@@ -16,83 +16,13 @@
 #include <deque>
 #include <fstream>
 #include <functional>
-#include <sys/stat.h>
 
 namespace tv {
 namespace {
 
 using namespace std::string_literals;
 using test::ProgramRegistry;
-
-class TNotesTest : public test::TWindowTest {
-protected:
-    TNotesTest() {
-        for (TFileDialog* dialog : {&Form.OpenDialog, &Form.SaveDialog}) {
-            dialog->SetRunner(
-                [this](QWidget*, TFileDialogRequest& request) { return AnswerDialog(request); });
-        }
-        Form.show();
-        QApplication::setActiveWindow(&Form);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
-    }
-
-    // The next file dialog is answered with `files` in `filter`; no files
-    // cancels it.
-    void Answer(const std::vector<std::string>& files, int filter = 0) {
-        QStringList names;
-        for (const auto& file : files) {
-            names.append(QString::fromStdString(file));
-        }
-        answers_.push_back({names, filter});
-    }
-
-    void DoubleClickRow(int row) {
-        const QRect place = Form.ConvResults->visualItemRect(Form.ConvResults->item(row));
-        QTest::mouseDClick(Form.ConvResults->viewport(), Qt::LeftButton, {}, place.center());
-    }
-    void ClickRow(int row) {
-        const QRect place = Form.ConvResults->visualItemRect(Form.ConvResults->item(row));
-        QTest::mouseClick(Form.ConvResults->viewport(), Qt::LeftButton, {}, place.center());
-    }
-    QString Line(int row) const { return Form.ConvResults->item(row)->text(); }
-    static QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
-
-    // Saves the notes pad as `file` through Save as.
-    void SaveAs(const std::string& file, int filter = 0) {
-        Answer({file}, filter);
-        Form.Saveas1->trigger();
-    }
-    // Opens `file` through File > Open.
-    void Open(const std::string& file) {
-        Answer({file});
-        Form.Open1->trigger();
-    }
-
-    TForm1 Form{ProgramRegistry()};
-    // What each file dialog was shown with, in order.
-    std::vector<TFileDialogRequest> Requests;
-
-private:
-    struct TAnswer {
-        QStringList Files;
-        int Filter;
-    };
-
-    bool AnswerDialog(TFileDialogRequest& request) {
-        Requests.push_back(request);
-        if (answers_.empty()) {
-            ADD_FAILURE() << "a file dialog opened without a prepared answer";
-            return false;
-        }
-        const TAnswer answer = answers_.front();
-        answers_.pop_front();
-        request.Files = answer.Files;
-        request.FilterIndex = answer.Filter;
-        return !answer.Files.isEmpty();
-    }
-
-    std::deque<TAnswer> answers_;
-};
+using test::TNotesTest;
 
 TEST_F(TNotesTest, DoubleClicksCollectLinesThatSaveAsTheyStand) {
     DoubleClickRow(0);
@@ -163,48 +93,6 @@ TEST_F(TNotesTest, OpenLoadsTheFirstOfSeveralFiles) {
     EXPECT_EQ(Form.Memo1->toPlainText(), "first");
 }
 
-// A name that opens nothing, whether missing or not a file: the error, and
-// Save goes on writing the notes to the file opened before; nothing is created
-// under the name that failed. "pipe.txt" is the name the open dialog makes of
-// a pipe "pipe" typed without an extension.
-TEST_F(TNotesTest, AFailedOpenOfANameThatIsNoFileKeepsSavingToThePreviousFile) {
-    const std::string previous = Home.Path("a.txt");
-    Home.Write("a.txt", "good");
-    ASSERT_EQ(mkfifo(Home.Path("pipe").c_str(), 0600), 0);
-    struct TCase {
-        const char* Name;
-        std::string Opened;
-        std::string Message;
-    };
-    const TCase cases[] = {
-        {"a missing file", Home.Path("new.txt"), ". No such file or directory."},
-        {"a pipe", Home.Path("pipe"), ". Invalid argument."},
-        {"a pipe with the dialog's extension", Home.Path("pipe.txt"),
-         ". No such file or directory."},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Home.Write("a.txt", "good");
-        Open(previous);
-        QTest::keyClicks(Form.Memo1, "X");
-        test::TRecordedDialogs dialogs;
-        Open(c.Opened);
-        EXPECT_EQ(dialogs.Shown,
-                  std::vector<std::string>{"Error|Tallyvane Pro|Cannot open file \"" + c.Opened +
-                                           "\"" + c.Message});
-        EXPECT_EQ(Form.CurrentFileName, previous);
-        Form.Save1->trigger();
-        EXPECT_EQ(Home.Read(previous), "Xgood"); // typed at the caret, at the start
-        if (c.Opened != Home.Path("pipe")) {
-            EXPECT_EQ(Home.Read(c.Opened), "<missing>");
-        }
-    }
-    EXPECT_EQ(Requests.size(), 6u); // no save dialog
-}
-
-// A file the pad cannot load, whether too large for it or unreadable: the
-// error, the notes stay, and Save still writes to the file opened before,
-// never over the one that failed.
 TEST_F(TNotesTest, AFailedOpenLeavesTheFileAndSaveWritesToThePreviousOne) {
     const TNotesCapacity most = TForm1::kNotesLimits;
     // Writes `count` times `line` to `file`.
@@ -339,52 +227,6 @@ TEST_F(TNotesTest, SaveOverAFileCutAtANulAsksFirst) {
         EXPECT_EQ(Home.Read(file), "before");
         EXPECT_EQ(dialogs.Shown().size(), 1u);
     }
-}
-
-// A save that fails keeps the previous file whole and leaves no other file.
-TEST_F(TNotesTest, AFailedSaveShowsTheErrorAndKeepsThePreviousFile) {
-    const std::string notes(64 * 1024, 'x');
-    struct TCase {
-        const char* Name;
-        std::string File;
-        std::function<void()> Prepare;
-        std::string Message;
-    };
-    const std::string readOnly = Home.Path("files/read-only.txt");
-    const std::string full = Home.Path("files/full.txt");
-    const std::string missing = Home.Path("no such folder/notes.txt");
-    const TCase cases[] = {
-        {"read-only file", readOnly,
-         [&] {
-             std::filesystem::permissions(readOnly, std::filesystem::perms::all,
-                                          std::filesystem::perm_options::remove);
-         },
-         "Cannot create file \"" + readOnly + "\". Permission denied."},
-        {"missing folder", missing, [] {},
-         "Cannot create file \"" + missing + "\". No such file or directory."},
-        {"disk full", full, [] {}, "Stream write error."},
-    };
-    Form.Memo1->setPlainText(QString::fromStdString(notes));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        if (c.File != missing) {
-            Home.Write("files/" + std::filesystem::path(c.File).filename().string(), "previous");
-        }
-        c.Prepare();
-        test::TRecordedDialogs dialogs;
-        {
-            // Files may not grow beyond 4 KiB, as on a nearly full disk.
-            std::optional<test::TFileSizeLimit> limit;
-            if (c.File == full) {
-                limit.emplace(4096);
-            }
-            SaveAs(c.File);
-        }
-        EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"Error|Tallyvane Pro|" + c.Message});
-        EXPECT_EQ(Form.CurrentFileName, c.File);
-        EXPECT_EQ(Home.Read(c.File), c.File == missing ? "<missing>" : "previous");
-    }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Home.Path("files")), {}), 2);
 }
 
 TEST_F(TNotesTest, SaveAsRemembersItsOwnLastNameAndFilter) {

@@ -6,6 +6,7 @@
 #include "support/Hermetic.h"
 #include "window/glue/Application.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -28,15 +29,20 @@ int main(int argc, char** argv) {
     // A primary screen of 1920 by 1080 pixels, where the layout's window fits
     // (the platform's own screen is 800 by 800), and a second one of 1024 by
     // 768 to its right; both at 96 pixels per inch.
-    const auto screens = tv::test::RunFolder() / "screens.json";
-    std::ofstream(screens)
+    // The file is named from the run folder, made the current one: the
+    // platform's options split at every colon, which a Windows path has.
+    const std::filesystem::path start = std::filesystem::current_path();
+    std::filesystem::current_path(tv::test::RunFolder());
+    std::ofstream("screens.json")
         << R"({"screens": [)"
         << R"({"name": "primary", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},)"
         << R"({"name": "small", "x": 1920, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96})"
         << "]}";
-    tv::test::SetVariable("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.string());
+    tv::test::SetVariable("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     gStandardMessages = qInstallMessageHandler(QuietMessages);
     tv::TApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::filesystem::current_path(start); // Windows removes no current folder
+    return result;
 }
