@@ -21,6 +21,9 @@ PACKAGES_TEST=(clang clang-tidy libclang-rt-14-dev g++-mingw-w64-x86-64 googlete
 # (python3) and the installer (nsis).
 PACKAGES_WINDOWS=(cmake ninja-build g++-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools dpkg-dev
     python3 nsis)
+# Running the Windows programs under Wine and Xvfb, and reading the clipboard
+# they share with X.
+PACKAGES_WINE_RUN=(wine wine64 xvfb xauth xdotool xclip)
 # Building the Debian package (dpkg-shlibdeps for its dependencies) and checking it: lintian,
 # the AppStream and desktop-entry validators, groff and man for the manual pages.
 PACKAGES_DEB=(dpkg-dev lintian appstream desktop-file-utils groff-base man-db)

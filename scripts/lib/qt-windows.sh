@@ -114,25 +114,34 @@ qt_windows_licences() {
     done
 }
 
-# qt_windows_ensure : builds Qt unless the cache holds it; sets
-# QT_WINDOWS_PREFIX to the installed folder.
-qt_windows_ensure() {
+# qt_windows_locate : sets QT_WINDOWS_PREFIX to the cache folder of this Qt
+# build; true when Qt is built there.
+qt_windows_locate() {
     local root=${ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
-    local jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-    local cache=${XDG_CACHE_HOME:-$HOME/.cache}/tallyvane
-    local toolchain=$root/cmake/mingw-w64.cmake compiler hash
+    local compiler hash
     # The compilers the toolchain file names, by version and thread model.
     compiler=$(x86_64-w64-mingw32-g++-posix -v 2>&1 | grep -E '^(gcc version|Thread model)' || echo none)
     # The key: the version, the options (with placeholders for the toolchain
     # file and the folders) and the compiler.
     hash=$( { echo "$QT_WINDOWS_VERSION"; echo "$compiler"; qt_windows_options toolchain prefix source build; } |
         sha256sum | cut -c1-10)
-    QT_WINDOWS_PREFIX=$cache/qt-$QT_WINDOWS_VERSION-mingw64-$hash
-    local stamp=$QT_WINDOWS_PREFIX/.tallyvane-built
-    if [ -f "$stamp" ]; then
+    QT_WINDOWS_PREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/tallyvane/qt-$QT_WINDOWS_VERSION-mingw64-$hash
+    [ -f "$QT_WINDOWS_PREFIX/.tallyvane-built" ]
+}
+
+# qt_windows_ensure : builds Qt unless the cache holds it; sets
+# QT_WINDOWS_PREFIX to the installed folder.
+qt_windows_ensure() {
+    local root=${ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+    local jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+    local cache=${XDG_CACHE_HOME:-$HOME/.cache}/tallyvane
+    local toolchain=$root/cmake/mingw-w64.cmake hash
+    if qt_windows_locate; then
         qt_windows_stage "cached in $QT_WINDOWS_PREFIX"
         return 0
     fi
+    hash=${QT_WINDOWS_PREFIX##*-}
+    local stamp=$QT_WINDOWS_PREFIX/.tallyvane-built
     local work=$cache/qt-$QT_WINDOWS_VERSION-work
     local source=$work/qtbase-$QT_WINDOWS_VERSION build=$work/build-$hash
     local log=$work/build-$hash.log
