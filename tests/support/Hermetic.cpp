@@ -16,8 +16,7 @@ std::filesystem::path MakeRunFolder() {
     return folder;
 }
 
-// A folder in the variable, as the system writes its paths.
-void SetFolderVariable(const char* name, const std::filesystem::path& value) {
+void SetPathVariable(const char* name, const std::filesystem::path& value) {
     tv::test::SetVariable(name, value.string());
 }
 
@@ -67,12 +66,12 @@ THermeticRun::THermeticRun() {
     std::filesystem::create_directories(home);
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    SetFolderVariable("HOME", home);
-    SetFolderVariable("XDG_CONFIG_HOME", home / ".config");
-    SetFolderVariable("XDG_DATA_HOME", home / ".local/share");
-    SetFolderVariable("XDG_CACHE_HOME", home / ".cache");
-    SetFolderVariable("XDG_STATE_HOME", home / ".local/state");
-    SetFolderVariable("XDG_RUNTIME_DIR", runtime);
+    SetPathVariable("HOME", home);
+    SetPathVariable("XDG_CONFIG_HOME", home / ".config");
+    SetPathVariable("XDG_DATA_HOME", home / ".local/share");
+    SetPathVariable("XDG_CACHE_HOME", home / ".cache");
+    SetPathVariable("XDG_STATE_HOME", home / ".local/state");
+    SetPathVariable("XDG_RUNTIME_DIR", runtime);
     SetVariable("LC_ALL", "C");
     std::setlocale(LC_ALL, "C");
 }
