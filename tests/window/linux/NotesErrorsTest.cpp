@@ -2,9 +2,9 @@
 // was expected, permission bits, a folder that is gone, and a full disk (a
 // limit on file sizes).
 
-#include "window/NotesFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/linux/LinuxSystem.h"
+#include "window/NotesFixture.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
