@@ -4,6 +4,7 @@
 
 #include "WindowTest.h"
 #include "support/ScriptedDialogs.h"
+#include "support/linux/LinuxSystem.h"
 #include "window/controls/ListBox.h"
 #include "window/main/Form1.h"
 

@@ -10,7 +10,8 @@ struct TScopedUserFolders::TState {
 };
 
 TScopedUserFolders::TScopedUserFolders(const std::string& folder)
-    : state_(new TState{{"XDG_CONFIG_HOME", folder + "/config"}, {"XDG_DATA_HOME", folder + "/data"}}) {}
+    : state_(new TState{{"XDG_CONFIG_HOME", folder + "/config"},
+                        {"XDG_DATA_HOME", folder + "/data"}}) {}
 
 TScopedUserFolders::~TScopedUserFolders() = default;
 

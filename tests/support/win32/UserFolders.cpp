@@ -26,11 +26,10 @@ void WriteAppData(const std::optional<std::string>& value) {
                         &key, nullptr) != ERROR_SUCCESS) {
         throw std::runtime_error("cannot open the Shell Folders key");
     }
-    const LSTATUS status =
-        value ? RegSetValueExA(key, "AppData", 0, REG_SZ,
-                               reinterpret_cast<const BYTE*>(value->c_str()),
-                               static_cast<DWORD>(value->size() + 1))
-              : RegDeleteValueA(key, "AppData");
+    const LSTATUS status = value ? RegSetValueExA(key, "AppData", 0, REG_SZ,
+                                                  reinterpret_cast<const BYTE*>(value->c_str()),
+                                                  static_cast<DWORD>(value->size() + 1))
+                                 : RegDeleteValueA(key, "AppData");
     RegCloseKey(key);
     if (status != ERROR_SUCCESS) {
         throw std::runtime_error("cannot set the shell folder AppData");
