@@ -6,6 +6,7 @@
 #include "support/Hermetic.h"
 #include "window/glue/Application.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -34,7 +35,10 @@ int main(int argc, char** argv) {
         << R"({"name": "primary", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},)"
         << R"({"name": "small", "x": 1920, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96})"
         << "]}";
-    tv::test::SetVariable("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.string());
+    // Qt splits the platform's options at ':', as a Windows path has one after
+    // its drive letter: the file goes by its name, from the run folder.
+    std::filesystem::current_path(tv::test::RunFolder());
+    tv::test::SetVariable("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     gStandardMessages = qInstallMessageHandler(QuietMessages);
     tv::TApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
