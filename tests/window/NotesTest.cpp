@@ -187,13 +187,14 @@ TEST_F(TNotesTest, WhatThePadSavesOpensAgain) {
 // No offers Save as, and cancelling that leaves the file; Yes replaces it.
 // Once saved, or saved under another name, Save asks no more.
 TEST_F(TNotesTest, SaveOverAFileCutAtANulAsksFirst) {
-    const std::string file = Home.Path("nul.txt");
+    // Not "nul.txt": on Windows that name is the NUL device, whatever the folder.
+    const std::string file = Home.Path("cut.txt");
     const std::string bytes = "before\0after\r\n"s;
     const std::string question =
         "The file \"" + file +
         "\" was opened only up to a NUL byte; saving over it loses everything after that "
         "byte.\nReplace it all the same? (No saves the notes under another name.)";
-    Home.Write("nul.txt", bytes);
+    Home.Write("cut.txt", bytes);
     Open(file);
     EXPECT_EQ(Form.Memo1->toPlainText(), "before");
     {

@@ -5,6 +5,7 @@
 #include "WindowTest.h"
 #include "platform/Registry.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestSystem.h"
 #include "window/controls/ListBox.h"
 #include "window/main/Form1.h"
 
@@ -44,7 +45,8 @@ protected:
 TEST_F(TSettingsTest, FirstStartMakesTheFolderAndCloseWritesTheKeysInOrder) {
     TForm1& form = Start();
     EXPECT_TRUE(std::filesystem::is_directory(Home.Path("config/Tallyvane Pro")));
-    EXPECT_EQ(form.SettingsDir, Home.Path("config") + "/Tallyvane Pro/");
+    EXPECT_EQ(form.SettingsDir,
+              (std::filesystem::path(Home.Path("config")) / "Tallyvane Pro" / "").string());
     EXPECT_EQ(form.windowTitle(), "Tallyvane Pro");
     EXPECT_EQ(form.frameGeometry(), QRect(193, 115, 1085, 713));
     EXPECT_FALSE(form.CheckBox1->isChecked());
@@ -232,6 +234,9 @@ TEST_F(TSettingsTest, AFailedWriteKeepsTheWindowOpenUntilTheNextClose) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
+        if (std::string_view(c.Name) == "read-only file" && !test::ReadOnlyBlocksWriting()) {
+            continue; // Wine running as root writes read-only files
+        }
         TForm1& form = Start();
         c.Break();
         test::TRecordedDialogs dialogs; // answers No: the window stays
@@ -251,6 +256,9 @@ TEST_F(TSettingsTest, AFailedWriteKeepsTheWindowOpenUntilTheNextClose) {
 // after the error closes the window without the settings, and the file stays
 // as it was.
 TEST_F(TSettingsTest, AFailedWriteLetsTheUserCloseWithoutTheSettings) {
+    if (!test::ReadOnlyBlocksWriting()) {
+        GTEST_SKIP() << "read-only files can be written by this user (Wine running as root)";
+    }
     TForm1& form = Start();
     WriteSettings("[Form]\r\nTop=115\r\n");
     std::filesystem::permissions(Home.SettingsFile(), std::filesystem::perms::all,

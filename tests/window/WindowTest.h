@@ -77,7 +77,9 @@ public:
 
     // The folder, or `name` inside it.
     std::string Path(const std::string& name = {}) const { return (path_ / name).string(); }
-    std::string SettingsFile() const { return Path("config/Tallyvane Pro/tallyvane.ini"); }
+    std::string SettingsFile() const {
+        return (path_ / "config" / "Tallyvane Pro" / "tallyvane.ini").string();
+    }
 
     // Creates the file `name` (and its folders) with exactly `bytes`.
     void Write(const std::string& name, const std::string& bytes) const {
