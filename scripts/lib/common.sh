@@ -77,3 +77,11 @@ run_under_wine() {
         "$@"
     )
 }
+
+# installed_size_kib FOLDER : what a package unpacked in FOLDER takes, as dpkg
+# counts Installed-Size: a file's size in KiB rounded up, one for a link or a
+# folder; a DEBIAN folder (the control files) does not count.
+installed_size_kib() {
+    (cd "$1" && find . -mindepth 1 -path ./DEBIAN -prune -o -printf '%y %s\n' |
+        awk '$1 == "f" { kib += int(($2 + 1023) / 1024); next } { kib += 1 } END { print kib + 0 }')
+}

@@ -1,5 +1,6 @@
 #include "notes/NotesFile.h"
 
+#include <optional>
 #include <utility>
 
 namespace tv {
@@ -43,20 +44,19 @@ void TNotesFile::SaveAs(std::string name) {
 }
 
 TNotesSave TNotesFile::PrepareSave(std::string text) const {
-    TNotesSave save;
-    save.Encoding = encoding_;
-    if (save.Encoding == TNotesEncoding::Windows1252) {
-        save.Bytes = EncodeNotesFile(text, save.Encoding);
+    // Windows-1252 while it can hold the text, else UTF-8: the text itself.
+    std::optional<std::string> windows1252;
+    if (encoding_ == TNotesEncoding::Windows1252) {
+        windows1252 = EncodeWindows1252(text);
     }
-    if (save.Encoding == TNotesEncoding::Utf8) {
-        save.Bytes = std::move(text);
-        if (!FitsNotesCapacity(save.Bytes, save.Bytes.size(), limits_)) {
-            throw ENotesCapacityError();
-        }
-    } else if (!FitsNotesCapacity(text, save.Bytes.size(), limits_)) {
+    const std::size_t savedBytes = windows1252 ? windows1252->size() : text.size();
+    if (!FitsNotesCapacity(text, savedBytes, limits_)) {
         throw ENotesCapacityError();
     }
-    return save;
+    if (windows1252) {
+        return {std::move(*windows1252), TNotesEncoding::Windows1252};
+    }
+    return {std::move(text), TNotesEncoding::Utf8};
 }
 
 void TNotesFile::Saved(const TNotesSave& save) {

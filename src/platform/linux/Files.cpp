@@ -101,12 +101,7 @@ bool RemoveFile(const std::string& path) {
     if (::lstat(path.c_str(), &st) != 0) {
         return false;
     }
-    if (S_ISDIR(st.st_mode)) {
-        errno = EISDIR;
-        return false;
-    }
-    if (!S_ISLNK(st.st_mode) && linux_fs::IsReadOnlyMode(st.st_mode)) {
-        errno = EACCES;
+    if (!linux_fs::MayRemoveAsFile(st.st_mode)) {
         return false;
     }
     return ::unlink(path.c_str()) == 0;

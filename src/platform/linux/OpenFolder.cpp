@@ -140,12 +140,7 @@ bool TOpenFolder::RemoveFile(const std::string& name) const {
         ::fstatat(static_cast<int>(handle_), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         return false;
     }
-    if (S_ISDIR(st.st_mode)) {
-        errno = EISDIR;
-        return false;
-    }
-    if (!S_ISLNK(st.st_mode) && linux_fs::IsReadOnlyMode(st.st_mode)) {
-        errno = EACCES;
+    if (!linux_fs::MayRemoveAsFile(st.st_mode)) {
         return false;
     }
     // unlinkat without AT_REMOVEDIR removes a link itself, and refuses a

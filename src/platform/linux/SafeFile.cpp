@@ -292,6 +292,18 @@ bool IsReadOnlyMode(unsigned mode) {
     return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+bool MayRemoveAsFile(unsigned mode) {
+    if (S_ISDIR(mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    if (!S_ISLNK(mode) && IsReadOnlyMode(mode)) {
+        errno = EACCES;
+        return false;
+    }
+    return true;
+}
+
 namespace {
 
 // Asks the kernel to back the whole 2 MiB pages of a buffer of `size` bytes

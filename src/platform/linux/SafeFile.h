@@ -16,6 +16,10 @@ std::string ParentFolder(const std::string& path);
 // administrators as well, so root is refused too.
 bool IsReadOnlyMode(unsigned mode);
 
+// Whether an entry of this mode (as lstat gives it) may be removed as a file:
+// not a folder (errno EISDIR), and not read-only unless it is a link (EACCES).
+bool MayRemoveAsFile(unsigned mode);
+
 // Reads the whole file into `bytes`: the one way the Linux backend reads a
 // file. Only a regular file (or a link to one) of at most `maxBytes` bytes is
 // read; it is opened without blocking, so a pipe or a device never stalls the
