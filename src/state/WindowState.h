@@ -1,7 +1,9 @@
 #pragma once
 // The window's state as the settings file keeps it and as the window computes
 // from it, free of any widget: the outer bounds, the four formatting options,
-// the family and unit last chosen, and the More Families switch.
+// the family and unit last chosen, the More Families switch, and the value
+// box's text (which the settings file does not keep). The notes pad's file
+// has its own record, TNotesFile (notes/NotesFile.h).
 //
 // The formatting options are held as the settings file holds them: the tick
 // of "Format result" and the raw entry indexes of the three drop-down lists
@@ -12,7 +14,7 @@
 //
 // A default TWindowState is the window's first start: left 193, top 115,
 // 1085 by 713 pixels, "Format result" clear, "none", ".", "10", no family or
-// unit, More Families never set.
+// unit, More Families never set, an empty value text.
 
 #include "results/ResultFormat.h"
 
@@ -59,6 +61,9 @@ struct TWindowState {
     // View > More Families; nullopt until it has been set, by the file or the
     // user, so that a file that never had the key is not given one.
     std::optional<bool> MoreFamilies;
+    // The value box's text, as typed: the number the result list converts.
+    // Not kept between runs.
+    std::string ValueText;
 
     friend bool operator==(const TWindowState&, const TWindowState&) = default;
 };

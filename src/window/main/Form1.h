@@ -2,22 +2,29 @@
 // TForm1, the main window: value box, family tabs, unit list, result list,
 // formatting options, notes pad, menus, tool bar and status bar.
 //
+// The window's state is a record, state_ (a TWindowState: the value text,
+// the family and unit, the formatting choices, More Families), and the
+// handlers update it and render from it. The value box's text, "Format
+// result" and the three lists are mirrored into the record at every change,
+// the user's or the code's, before any handler runs (BindState); the unit
+// list's and the tabs' handlers write the unit and family themselves.
+//
 // How a keystroke becomes a result. The value box ConvValue is an editable
 // combo box. Every change of its text (a key typed, a preset chosen, a step of
-// the up-down control ConvValueIncDec written into it) emits editTextChanged,
-// which runs ConvValueChange. ConvValueChange gathers the inputs from the
-// controls: the text, the entries of the unit list ConvTypes with their unit
-// ids (kept beside the list since ConvFamiliesChange filled it), its selected
-// row, the four formatting options (as a TResultFormat) and the system decimal
-// separator. It hands them to ComputeResultList (the lines in one buffer with
-// a row of data per line), the whole computation, which knows nothing of Qt,
-// keeps that list, and puts its lines into ConvResults in one go;
-// Qt paints the list once, when control is back in the event loop. The other
-// triggers take the same road: a unit chosen in ConvTypes (ConvTypesClick),
-// "Format result" ticked or cleared (ConvValueChange), a separator or digits
-// choice made by the user (ComboBox1Change to ComboBox3Change), and a family tab
-// chosen (ConvFamiliesChange refills the unit list, selects its first unit and
-// runs ConvTypesClick). Lists filled and values set by code raise no event, so
+// the up-down control ConvValueIncDec written into it) emits editTextChanged:
+// the record takes the text, and ConvValueChange renders. Render hands the
+// record, the entries of the unit list ConvTypes with their unit ids (kept
+// beside the list since ConvFamiliesChange filled it) and the system decimal
+// separator to ResultInputsOf and ComputeResultList (the lines in one buffer
+// with a row of data per line), the whole computation, which knows nothing of
+// Qt; it keeps that list, puts its lines into ConvResults in one go and sets
+// the copy commands from ResultCommandsOf. Qt paints the list once, when
+// control is back in the event loop. The other triggers take the same road: a
+// unit chosen in ConvTypes (ConvTypesClick), "Format result" ticked or cleared
+// (ConvValueChange), a separator or digits choice made by the user
+// (ComboBox1Change to ComboBox3Change), and a family tab chosen
+// (ConvFamiliesChange refills the unit list, selects its first unit and runs
+// ConvTypesClick). Lists filled and values set by code raise no handler, so
 // each handler runs once per user action and never inside another by accident.
 //
 // Every handler is attached through Wire() and runs inside RunHandler
@@ -272,6 +279,9 @@ private:
     void SetAccessibleNames();
     void PlaceOptions();
     void ConnectEvents();
+    // The record follows the value box, "Format result" and the three lists
+    // at every change of theirs.
+    void BindState();
     void ConnectNotesEvents();
     void BuildFindAndCopy();
     void ConnectFindAndCopyEvents();
@@ -289,7 +299,7 @@ private:
     // The selected result line's row when it is the line of a unit.
     const TResultRow* SelectedUnitLine() const;
     // Copy Number, Convert From This Unit and Copy All Lines enabled exactly
-    // when they have a line to act on.
+    // when they have a line to act on (ResultCommandsOf).
     void UpdateCopyCommands();
     void BuildAccess();
     void ConnectAccessEvents();
@@ -306,10 +316,10 @@ private:
     std::string SettingsFileName() const;
     void ReadSettings();
     void WriteSettings();
-    // The window's state as its controls hold it.
+    // The record with the window's outer bounds.
     TWindowState GatheredState() const;
-    // Places the window and sets the options' controls from `state`; the
-    // family and unit are chosen at the first showing.
+    // Places the window and sets the record and the options' controls from
+    // `state`; the family and unit are chosen at the first showing.
     void ApplyState(const TWindowState& state);
     // Asked after the settings could not be written at close: true when the
     // user would close the window without them.
@@ -324,10 +334,8 @@ private:
 
     const std::vector<TUnitEntry>& UnitEntries();
     std::vector<TUnitEntry> ListedUnitEntries() const;
-    // The formatting choices of CheckBox1 and ComboBox1 to ComboBox3, and
-    // the format they mean.
-    TFormatChoices ChosenChoices() const;
-    TResultFormat ChosenFormat() const;
+    // Computes the result list from the record and shows it.
+    void Render();
     // Puts the lines of results_ into ConvResults; `unitRow` is the selected
     // unit's row.
     void ShowResultLines(int unitRow);
@@ -336,9 +344,12 @@ private:
     // The catalogue behind registry_, for its further families; nullptr for
     // a window over a fixed registry.
     TCatalogue* catalogue_ = nullptr;
-    // "MoreFamilies" is written at close: it was in the file, or the user
-    // turned it on or off. A file that never had it stays without it.
-    bool moreFamiliesKept_ = false;
+    // The window's state, which the handlers update and Render shows. Its
+    // bounds are filled in only when the settings are written: the window's
+    // place is the window system's. Its MoreFamilies is set once the file had
+    // the key or the user turned More Families on or off, so that a file
+    // that never had it stays without it.
+    TWindowState state_;
     TAboutBox1* aboutBox_ = nullptr;
     char systemDecimalSeparator_ = '.';
     // The entries of ConvTypes, top to bottom, set with them by

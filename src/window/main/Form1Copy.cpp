@@ -8,6 +8,7 @@
 // need one are disabled while it is selected.
 
 #include "results/ShortestNumber.h"
+#include "state/WindowView.h"
 #include "window/controls/ListBox.h"
 #include "window/glue/Clipboard.h"
 #include "window/main/Form1.h"
@@ -24,10 +25,10 @@ const TResultRow* TForm1::SelectedUnitLine() const {
 }
 
 void TForm1::UpdateCopyCommands() {
-    const bool unitLine = SelectedUnitLine() != nullptr;
-    CopyNumber1->setEnabled(unitLine);
-    ConvertFrom1->setEnabled(unitLine);
-    CopyAllLines1->setEnabled(ConvResults->count() > 0);
+    const TResultCommands commands = ResultCommandsOf(results_, ConvResults->SelectedRow());
+    CopyNumber1->setEnabled(commands.CopyNumber);
+    ConvertFrom1->setEnabled(commands.ConvertFrom);
+    CopyAllLines1->setEnabled(commands.CopyAllLines);
 }
 
 void TForm1::CopyNumber1Click(QObject*) {
@@ -58,18 +59,18 @@ void TForm1::ConvertFrom1Click(QObject*) {
     }
     // The line's own value, at full precision: the value box takes the
     // shortest text that reads back to it.
-    const QString valueText =
-        QString::fromStdString(ShortestNumberText(row->Value, systemDecimalSeparator_));
     const int unitRow = static_cast<int>(row - results_.Rows.data());
+    state_.ValueText = ShortestNumberText(row->Value, systemDecimalSeparator_);
+    state_.Unit = ConvTypes->item(unitRow)->text().toStdString();
     {
-        // One computation for both changes.
+        // The controls show the record; one computation for both changes.
         const QSignalBlocker quietValue(ConvValue);
         const QSignalBlocker quietUnits(ConvTypes);
-        ConvValue->setEditText(valueText);
+        ConvValue->setEditText(QString::fromStdString(state_.ValueText));
         ConvTypes->setCurrentRow(unitRow);
     }
     ConvTypes->scrollToItem(ConvTypes->item(unitRow));
-    ConvValueChange(ConvValue);
+    Render();
     // The same unit's line, now the selected unit's, stays selected.
     ConvResults->setCurrentRow(unitRow);
 }

@@ -112,7 +112,7 @@ void TForm1::SetMoreFamilies(bool on) {
     if (!catalogue_) {
         return;
     }
-    moreFamiliesKept_ = true;
+    state_.MoreFamilies = on;
     {
         const QSignalBlocker quiet(MoreFamilies1);
         MoreFamilies1->setChecked(on);

@@ -2,6 +2,7 @@
 // result list's inputs, Exit and About.
 
 #include "results/UnitOrder.h"
+#include "state/WindowView.h"
 #include "window/controls/ListBox.h"
 #include "window/controls/MultiRowTabBar.h"
 #include "window/controls/TabbedPage.h"
@@ -15,7 +16,31 @@
 
 namespace tv {
 
+void TForm1::BindState() {
+    // Connected before the handlers, so that the record is up to date when
+    // they run; changes by code (the settings applied) count as the user's.
+    const auto bind = [this](auto* sender, auto signal, auto update) {
+        connect(sender, signal, this,
+                [this, update](auto value) { RunHandler([&] { update(state_, value); }); });
+    };
+    bind(ConvValue, &QComboBox::editTextChanged,
+         [](TWindowState& state, const QString& text) { state.ValueText = text.toStdString(); });
+    bind(CheckBox1, &QCheckBox::toggled,
+         [](TWindowState& state, bool on) { state.Format.UseFormat = on; });
+    bind(ComboBox1, &QComboBox::currentIndexChanged,
+         [](TWindowState& state, int index) { state.Format.Thousands = index; });
+    bind(ComboBox2, &QComboBox::currentIndexChanged,
+         [](TWindowState& state, int index) { state.Format.Separator = index; });
+    bind(ComboBox3, &QComboBox::currentIndexChanged,
+         [](TWindowState& state, int index) { state.Format.Digits = index; });
+    // From the start as the layout made them.
+    state_.ValueText = ConvValue->currentText().toStdString();
+    state_.Format = {CheckBox1->isChecked(), ComboBox1->currentIndex(), ComboBox2->currentIndex(),
+                     ComboBox3->currentIndex()};
+}
+
 void TForm1::ConnectEvents() {
+    BindState();
     // TForm1 create, show and resize run from the constructor, showEvent and
     // resizeEvent. Each signal below comes from the user's own action only,
     // or (CheckBox1) from any change of the tick, as the settings file makes.
@@ -43,6 +68,7 @@ void TForm1::FormShow(QObject*) {
 
 void TForm1::ConvFamiliesChange(QObject*) {
     const TMultiRowTabBar* tabs = ConvFamilies->TabBar();
+    state_.Family = tabs->TabText(tabs->TabIndex()).toStdString();
     {
         const QSignalBlocker quiet(ConvTypes);
         ConvTypes->clear();
@@ -65,20 +91,23 @@ void TForm1::ConvFamiliesChange(QObject*) {
     ConvTypesClick(ConvTypes);
 }
 
-void TForm1::ConvTypesClick(QObject* sender) {
-    ConvValueChange(sender);
+void TForm1::ConvTypesClick(QObject*) {
+    const int row = ConvTypes->SelectedRow();
+    state_.Unit = row < 0 ? std::string() : ConvTypes->item(row)->text().toStdString();
+    Render();
 }
 
-void TForm1::ComboBox1Change(QObject* sender) {
-    ConvValueChange(sender);
+// The lists' choices are in the record already (BindState).
+void TForm1::ComboBox1Change(QObject*) {
+    Render();
 }
 
-void TForm1::ComboBox2Change(QObject* sender) {
-    ConvValueChange(sender);
+void TForm1::ComboBox2Change(QObject*) {
+    Render();
 }
 
-void TForm1::ComboBox3Change(QObject* sender) {
-    ConvValueChange(sender);
+void TForm1::ComboBox3Change(QObject*) {
+    Render();
 }
 
 // The entries of ConvTypes, as ConvFamiliesChange keeps them beside the list;
@@ -102,22 +131,13 @@ std::vector<TUnitEntry> TForm1::ListedUnitEntries() const {
     return entries;
 }
 
-TFormatChoices TForm1::ChosenChoices() const {
-    return {CheckBox1->isChecked(), ComboBox1->currentIndex(), ComboBox2->currentIndex(),
-            ComboBox3->currentIndex()};
-}
-
-TResultFormat TForm1::ChosenFormat() const {
-    return ResultFormatOf(ChosenChoices(), systemDecimalSeparator_);
-}
-
+// The value text and "Format result" are in the record already (BindState).
 void TForm1::ConvValueChange(QObject*) {
-    const std::string valueText = ConvValue->currentText().toStdString();
-    TResultInputs inputs;
-    inputs.ValueText = valueText;
-    inputs.Units = UnitEntries();
-    inputs.SelectedIndex = ConvTypes->SelectedRow();
-    inputs.Format = ChosenFormat();
+    Render();
+}
+
+void TForm1::Render() {
+    const TResultInputs inputs = ResultInputsOf(state_, UnitEntries(), systemDecimalSeparator_);
     ComputeResultList(results_, registry_, inputs);
     resultsFormat_ = inputs.Format;
     ShowResultLines(inputs.SelectedIndex);

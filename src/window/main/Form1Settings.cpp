@@ -13,9 +13,6 @@
 #include "platform/Files.h"
 #include "platform/Registry.h"
 #include "state/WindowSettings.h"
-#include "window/controls/ListBox.h"
-#include "window/controls/MultiRowTabBar.h"
-#include "window/controls/TabbedPage.h"
 #include "window/main/Form1.h"
 
 #include <QCheckBox>
@@ -102,20 +99,11 @@ std::string TForm1::SettingsFileName() const {
 }
 
 TWindowState TForm1::GatheredState() const {
-    TWindowState state;
+    TWindowState state = state_;
     // A maximised window gives its maximised rectangle; the state itself is
     // not kept.
     const QRect outer = frameGeometry();
     state.Bounds = {outer.top(), outer.left(), outer.width(), outer.height()};
-    state.Format = ChosenChoices();
-    // By description, so that a later catalogue cannot misplace them.
-    const TMultiRowTabBar* tabs = ConvFamilies->TabBar();
-    state.Family = tabs->TabText(tabs->TabIndex()).toStdString();
-    const int unit = ConvTypes->SelectedRow();
-    state.Unit = unit < 0 ? std::string() : ConvTypes->item(unit)->text().toStdString();
-    if (moreFamiliesKept_) {
-        state.MoreFamilies = MoreFamilies1->isChecked();
-    }
     return state;
 }
 
@@ -137,6 +125,7 @@ void TForm1::ApplyState(const TWindowState& state) {
     // far as the screen allows.
     const TWindowBounds& bounds = state.Bounds;
     PlaceOnScreen(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    state_.Format = state.Format;
     // A change of the tick raises its event, as any change does.
     CheckBox1->setChecked(state.Format.UseFormat);
     // Selecting by code raises no change event.
