@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Registry.h"
+#include "state/WindowPlacement.h"
 #include "state/WindowSettings.h"
 #include "window/main/Form1.h"
 
@@ -26,28 +27,6 @@ namespace tv {
 namespace {
 
 constexpr const char* kSettingsFile = "tallyvane.ini";
-
-// The window system's own coordinate range (X11 has 16 bits): a position or
-// size from the file is kept inside it, so that no edge ever overflows.
-constexpr int kMostPixels = 32767;
-
-int Coordinate(std::int32_t value) {
-    return std::clamp<std::int32_t>(value, -kMostPixels - 1, kMostPixels);
-}
-
-int Extent(std::int32_t value) {
-    return std::clamp<std::int32_t>(value, 0, kMostPixels);
-}
-
-// `place` made no larger than `area` and moved, as little as it takes, to lie
-// inside it: the caption and its buttons are always on the screen.
-QRect FitIntoArea(const QRect& place, const QRect& area) {
-    const int width = std::min(place.width(), area.width());
-    const int height = std::min(place.height(), area.height());
-    const int left = std::clamp(place.left(), area.left(), area.left() + area.width() - width);
-    const int top = std::clamp(place.top(), area.top(), area.top() + area.height() - height);
-    return {left, top, width, height};
-}
 
 // Selects entry `index` of `list`, or nothing when there is no such entry.
 void SelectIndex(QComboBox* list, int index) {
@@ -141,21 +120,23 @@ void TForm1::ApplyState(const TWindowState& state) {
 
 void TForm1::PlaceOnScreen(std::int32_t left, std::int32_t top, std::int32_t width,
                            std::int32_t height) {
-    QRect place(Coordinate(left), Coordinate(top), Extent(width), Extent(height));
+    TWindowBounds place = WithinPixelRange({top, left, width, height});
     // The screen where the caption starts, else where the middle is, else the
     // primary screen.
-    const QScreen* screen = QGuiApplication::screenAt(place.topLeft());
+    const QRect rect(place.Left, place.Top, place.Width, place.Height);
+    const QScreen* screen = QGuiApplication::screenAt(rect.topLeft());
     if (screen == nullptr) {
-        screen = QGuiApplication::screenAt(place.center());
+        screen = QGuiApplication::screenAt(rect.center());
     }
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
     }
     if (screen != nullptr) {
-        place = FitIntoArea(place, screen->availableGeometry());
+        const QRect area = screen->availableGeometry();
+        place = FitIntoArea(place, {area.top(), area.left(), area.width(), area.height()});
     }
-    move(place.topLeft());
-    ApplyOuterSize(place.width(), place.height());
+    move(place.Left, place.Top);
+    ApplyOuterSize(place.Width, place.Height);
 }
 
 void TForm1::WriteSettings() {
