@@ -20,6 +20,14 @@
 # ships, and none of another MinGW build on the PATH can be picked up instead.
 # FreeType is on for the offscreen platform plugin alone, which the window
 # tests run on (the program draws text with DirectWrite and GDI).
+#
+# Only what the program uses is built, so that a fresh machine builds Qt well
+# inside CI's time: no SQL, network, XML, OpenGL or printing, no Direct2D
+# platform plugin (a second build of the windows one), none of the
+# widgets the window does not show (graphics view, MDI, calendars and date
+# editors, wizards, the font and colour dialogs, ...), no PDF, ODF or Markdown
+# writers, and the libraries optimised for size (-Os), which also compiles
+# faster than -O2.
 
 QT_WINDOWS_VERSION=6.4.2
 
@@ -66,7 +74,36 @@ qt_windows_options() {
         -DFEATURE_system_harfbuzz=OFF \
         -DFEATURE_freetype=ON \
         -DFEATURE_system_freetype=OFF \
-        -DFEATURE_sqlmodel=OFF
+        -DFEATURE_sqlmodel=OFF \
+        -DFEATURE_optimize_size=ON \
+        -DFEATURE_direct2d=OFF \
+        -DFEATURE_direct2d1_1=OFF \
+        -DFEATURE_graphicsview=OFF \
+        -DFEATURE_mdiarea=OFF \
+        -DFEATURE_calendarwidget=OFF \
+        -DFEATURE_datetimeedit=OFF \
+        -DFEATURE_undocommand=OFF \
+        -DFEATURE_undostack=OFF \
+        -DFEATURE_undogroup=OFF \
+        -DFEATURE_undoview=OFF \
+        -DFEATURE_wizard=OFF \
+        -DFEATURE_lcdnumber=OFF \
+        -DFEATURE_dial=OFF \
+        -DFEATURE_fontdialog=OFF \
+        -DFEATURE_colordialog=OFF \
+        -DFEATURE_columnview=OFF \
+        -DFEATURE_splashscreen=OFF \
+        -DFEATURE_keysequenceedit=OFF \
+        -DFEATURE_syntaxhighlighter=OFF \
+        -DFEATURE_fontcombobox=OFF \
+        -DFEATURE_errormessage=OFF \
+        -DFEATURE_pdf=OFF \
+        -DFEATURE_textodfwriter=OFF \
+        -DFEATURE_textmarkdownreader=OFF \
+        -DFEATURE_textmarkdownwriter=OFF \
+        -DFEATURE_movie=OFF \
+        -DFEATURE_sharedmemory=OFF \
+        -DFEATURE_systemsemaphore=OFF
 }
 
 qt_windows_stage() { echo "== Qt $QT_WINDOWS_VERSION for Windows: $*"; }
@@ -106,7 +143,7 @@ qt_windows_licences() {
     for file in "$source"/LICENSES/*.txt; do
         if [ "$(basename "$file")" != LicenseRef-Qt-Commercial.txt ]; then cp "$file" "$folder/"; fi
     done
-    for name in zlib libpng harfbuzz-ng freetype pcre2 double-conversion md4c tinycbor blake2 rfc6234 easing icc; do
+    for name in zlib libpng harfbuzz-ng freetype pcre2 double-conversion tinycbor blake2 rfc6234 easing icc; do
         mkdir -p "$folder/3rdparty/$name"
         for file in "$source/src/3rdparty/$name"/{*LICENSE,*LICENCE,COPYING}* "$source/src/3rdparty/$name/docs/FTL.TXT"; do
             if [ -f "$file" ]; then cp "$file" "$folder/3rdparty/$name/"; fi
