@@ -20,6 +20,12 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Before any control exists: Qt keeps the first description it makes.
     InstallAccessibleInterfaces();
     InstallFontSubstitutions();
+    // The program's own font for everything it shows, the menus' pop-ups and
+    // its message boxes included, as its window and about box have. Qt also
+    // lays out every new text field once in the application font before it
+    // takes the field's own: with the desktop's font there, that would load
+    // two font engines (the family and its fallback) that nothing draws with.
+    setFont(SansSerifFont(11));
     // The style Qt chose (the desktop's, or the one given by -style).
     setStyle(StyleWithLazyIcons(style()->name()));
     setWindowIcon(ProgramIcon());
