@@ -22,8 +22,7 @@
 # tests run on (the program draws text with DirectWrite and GDI).
 #
 # Only what the program uses is built, so that a fresh machine builds Qt well
-# inside CI's time: no SQL, network, XML, OpenGL or printing, no Direct2D
-# platform plugin (a second build of the windows one), none of the
+# inside CI's time: no SQL, network, XML, OpenGL or printing, none of the
 # widgets the window does not show (graphics view, MDI, calendars and date
 # editors, wizards, the font and colour dialogs, ...), no PDF, ODF or Markdown
 # writers, and the libraries optimised for size (-Os), which also compiles
@@ -76,8 +75,6 @@ qt_windows_options() {
         -DFEATURE_system_freetype=OFF \
         -DFEATURE_sqlmodel=OFF \
         -DFEATURE_optimize_size=ON \
-        -DFEATURE_direct2d=OFF \
-        -DFEATURE_direct2d1_1=OFF \
         -DFEATURE_graphicsview=OFF \
         -DFEATURE_mdiarea=OFF \
         -DFEATURE_calendarwidget=OFF \
