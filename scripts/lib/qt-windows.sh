@@ -151,7 +151,6 @@ qt_windows_licences() {
 # qt_windows_locate : sets QT_WINDOWS_PREFIX to the cache folder of this Qt
 # build; true when Qt is built there.
 qt_windows_locate() {
-    local root=${ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
     local compiler hash
     # The compilers the toolchain file names, by version and thread model.
     compiler=$(x86_64-w64-mingw32-g++-posix -v 2>&1 | grep -E '^(gcc version|Thread model)' || echo none)

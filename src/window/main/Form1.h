@@ -32,8 +32,9 @@
 // and the window goes on.
 //
 // The window takes the conversion registry by reference. Beyond its controls
-// it keeps the system decimal separator, CurrentFileName with the encoding of
-// the file last opened, SettingsDir, and the two file dialogs' memories.
+// it keeps the record state_, the system decimal separator, the notes pad's
+// file (notesFile_, whose name is CurrentFileName), SettingsDir, and the two
+// file dialogs' memories.
 //
 // The notes pad Memo1 collects result lines (a double-click on one) and is
 // loaded from and saved to text files in the form NotesText.h describes;
@@ -199,7 +200,7 @@ public:
     // runs ConvTypesClick.
     void ConvFamiliesChange(QObject* sender);
     void ConvTypesClick(QObject* sender);
-    // Recomputes the whole result list from the controls.
+    // Recomputes the whole result list from the record (Render).
     void ConvValueChange(QObject* sender);
     void ComboBox1Change(QObject* sender);
     void ComboBox2Change(QObject* sender);
