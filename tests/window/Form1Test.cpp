@@ -73,9 +73,9 @@ TEST_F(TForm1Test, DeferredIconsShowTheirPictures) {
     const auto file = [](const char* path) {
         return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
-    EXPECT_EQ(pixels(Form.tbNew->icon(), 24), file(":/images/new.png"));
-    EXPECT_EQ(pixels(Form.Open1->icon(), 24), file(":/images/open.png"));
-    EXPECT_EQ(pixels(QApplication::windowIcon(), 32), file(":/icons/tallyvane-32.png"));
+    EXPECT_EQ(pixels(Form.tbNew->icon(), 24), file(":/drawings/images/new.png"));
+    EXPECT_EQ(pixels(Form.Open1->icon(), 24), file(":/drawings/images/open.png"));
+    EXPECT_EQ(pixels(QApplication::windowIcon(), 32), file(":/drawings/icons/tallyvane-32.png"));
     for (const auto which :
          {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
           QStyle::SP_LineEditClearButton}) {

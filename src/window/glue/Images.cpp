@@ -2,10 +2,11 @@
 
 #include <QGuiApplication>
 #include <QIconEngine>
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QResource>
 #include <array>
 #include <functional>
 #include <optional>
@@ -15,13 +16,18 @@ namespace tv {
 
 namespace {
 
-// The PNG picture at `path`, read as PNG: a reader left to find the format
-// itself asks every image format plugin installed whether it reads "png"
-// before it takes Qt's own reader, and so loads them all (JPEG, GIF, ICO ...).
-QPixmap ReadPng(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+// The picture `side` pixels square stored at `path` as its bare pixels (see
+// images/DrawImages.cpp), or a null pixmap when the stored size is not that.
+// The pixels are taken as they lie in the program: no PNG reader, inflater or
+// image format plugin is set up for the pictures drawn at start.
+QPixmap ReadPixels(const QString& path, int side) {
+    const QByteArray bytes = QResource(path).uncompressedData();
+    if (bytes.size() != qsizetype{side} * side * 4) {
+        return {};
+    }
+    const QImage image(reinterpret_cast<const uchar*>(bytes.constData()), side, side, side * 4,
+                       QImage::Format_RGBA8888);
+    return QPixmap::fromImage(image);
 }
 
 // An icon made by `load` when it is first drawn or asked for a size, not when
@@ -89,22 +95,21 @@ public:
 
 QIcon ImageList3(int index) {
     static constexpr std::array<std::pair<int, const char*>, 6> kImages{{
-        {0, ":/images/new.png"},
-        {1, ":/images/save.png"},
-        {2, ":/images/cut.png"},
-        {3, ":/images/copy.png"},
-        {4, ":/images/paste.png"},
-        {15, ":/images/open.png"},
+        {0, "new"},
+        {1, "save"},
+        {2, "cut"},
+        {3, "copy"},
+        {4, "paste"},
+        {15, "open"},
     }};
-    for (const auto& [imageIndex, path] : kImages) {
+    for (const auto& [imageIndex, name] : kImages) {
         if (imageIndex == index) {
-            return QIcon(new TLazyIconEngine([file = QString::fromLatin1(path)] {
+            return QIcon(new TLazyIconEngine([stem = ":/images/" + QString::fromLatin1(name)] {
                 QIcon icon;
-                icon.addPixmap(ReadPng(file));
-                // name@2x.png, 48x48, only where a screen has twice the density.
+                icon.addPixmap(ReadPixels(stem + ".rgba", 24));
+                // name@2x, 48x48, only where a screen has twice the density.
                 if (qApp->devicePixelRatio() > 1) {
-                    QString highDensity = file;
-                    icon.addPixmap(ReadPng(highDensity.insert(file.size() - 4, "@2x")));
+                    icon.addPixmap(ReadPixels(stem + "@2x.rgba", 48));
                 }
                 return icon;
             }));
@@ -117,7 +122,7 @@ QIcon ProgramIcon() {
     return QIcon(new TLazyIconEngine([] {
         QIcon icon;
         for (const int size : {16, 24, 32, 48}) {
-            icon.addPixmap(ReadPng(QStringLiteral(":/icons/tallyvane-%1.png").arg(size)));
+            icon.addPixmap(ReadPixels(QStringLiteral(":/icons/tallyvane-%1.rgba").arg(size), size));
         }
         return icon;
     }));

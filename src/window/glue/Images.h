@@ -1,7 +1,8 @@
 #pragma once
 // The program's pictures, compiled in from window.qrc; nothing is looked up in
-// an icon theme or fetched at run time. The PNG files are drawn by
-// images/DrawImages.cpp and committed.
+// an icon theme or fetched at run time. images/DrawImages.cpp draws them into
+// PNG files and, beside them, their bare pixels (.rgba), both committed; the
+// program holds and reads the bare pixels, which need no decoding.
 
 #include <QIcon>
 

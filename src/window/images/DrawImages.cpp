@@ -1,6 +1,9 @@
 // Draws the program's pictures into PNG files: the tool bar images (24x24 and,
 // for screens of twice the density, 48x48 as name@2x.png) and the program icon
-// at 16, 24, 32 and 48 pixels. The PNG files are committed; run this again
+// at 16, 24, 32 and 48 pixels. Beside each PNG file it writes the same pixels
+// uncompressed (name.rgba: RGBA, 8 bits a channel, not premultiplied, row by
+// row, no header), which is what the program reads: the PNG files are for
+// people, packages and the Windows icon. Both are committed; run this again
 // after changing a drawing:
 //
 //     cmake --build build-window --target tallyvane_draw_images
@@ -11,6 +14,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -178,9 +182,21 @@ void DrawIcon(QPainter& painter, int size) {
     painter.drawPolygon(QPolygonF{QPointF(19, 24), QPointF(7, 33), QPointF(19, 42)});
 }
 
-bool Save(const QImage& image, const QString& path) {
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+// Writes `image` to `stem`.png and its pixels, read back from that file, to
+// `stem`.rgba, so that the two hold the same picture to the bit.
+bool Save(const QImage& image, const QString& stem) {
+    const QString png = stem + ".png";
+    if (!image.save(png, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(png));
+        return false;
+    }
+    const QImage pixels = QImage(png, "PNG").convertToFormat(QImage::Format_RGBA8888);
+    QFile raw(stem + ".rgba");
+    if (pixels.isNull() || !raw.open(QIODevice::WriteOnly) ||
+        raw.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) !=
+            pixels.sizeInBytes() ||
+        !raw.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(raw.fileName()));
         return false;
     }
     return true;
@@ -201,7 +217,7 @@ bool DrawToolImage(const QString& folder, const char* name, void (*draw)(QPainte
         draw(painter);
         painter.end();
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
-        if (!Save(image, QStringLiteral("%1/images/%2%3.png").arg(folder, name, suffix))) {
+        if (!Save(image, QStringLiteral("%1/images/%2%3").arg(folder, name, suffix))) {
             return false;
         }
     }
@@ -227,7 +243,7 @@ int main(int argc, char** argv) {
         painter.setRenderHint(QPainter::Antialiasing);
         DrawIcon(painter, size);
         painter.end();
-        ok = ok && Save(image, QStringLiteral("%1/icons/tallyvane-%2.png").arg(folder).arg(size));
+        ok = ok && Save(image, QStringLiteral("%1/icons/tallyvane-%2").arg(folder).arg(size));
     }
     return ok ? 0 : 1;
 }
