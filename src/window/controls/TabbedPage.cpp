@@ -94,7 +94,9 @@ void TTabbedPage::LayoutChildren() {
     const int top = FrameTop() + kPageMargin;
     page_->setGeometry(kPageMargin, top, std::max(0, width() - 2 * kPageMargin),
                        std::max(0, height() - top - kPageMargin));
-    MatchPageToFrame();
+    if (!pageMatched_) {
+        MatchPageToFrame();
+    }
     update();
 }
 
@@ -110,10 +112,17 @@ QStyleOptionTabWidgetFrame TTabbedPage::FrameOption() const {
     return frame;
 }
 
-void TTabbedPage::paintEvent(QPaintEvent*) {
+void TTabbedPage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QStyleOptionTabWidgetFrame frame = FrameOption();
-    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+    // The part to paint is the ring round the opaque page, several rectangles.
+    // The frame is drawn into each in turn: lines clipped to a rectangle are
+    // cut to it at once, where a clip of several rectangles tests them pixel
+    // by pixel.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+    }
 }
 
 void TTabbedPage::changeEvent(QEvent* event) {
@@ -148,6 +157,7 @@ void TTabbedPage::MatchPageToFrame() {
     }
     static_cast<TFramePage*>(page_)->SetFill(uniform ? std::optional<QColor>(QColor(inside))
                                                      : std::nullopt);
+    pageMatched_ = true;
 }
 
 } // namespace tv

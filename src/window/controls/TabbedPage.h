@@ -45,6 +45,10 @@ private:
 
     TMultiRowTabBar* bar_;
     QWidget* page_;
+    // Whether the page's fill has been matched to the frame since the last
+    // change of style, palette, enabled or active state; the frame's inside
+    // does not change with the control's size.
+    bool pageMatched_ = false;
 };
 
 } // namespace tv
