@@ -22,10 +22,11 @@ namespace {
 // image format plugin is set up for the pictures drawn at start.
 QPixmap ReadPixels(const QString& path, int side) {
     const QByteArray bytes = QResource(path).uncompressedData();
-    if (bytes.size() != qsizetype{side} * side * 4) {
+    const qsizetype rowBytes = qsizetype{side} * 4;
+    if (side <= 0 || bytes.size() != rowBytes * side) {
         return {};
     }
-    const QImage image(reinterpret_cast<const uchar*>(bytes.constData()), side, side, side * 4,
+    const QImage image(reinterpret_cast<const uchar*>(bytes.constData()), side, side, rowBytes,
                        QImage::Format_RGBA8888);
     return QPixmap::fromImage(image);
 }
