@@ -1,29 +1,17 @@
 #include "window/controls/ListBox.h"
 
+#include "window/controls/LineDelegate.h"
+
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 
 namespace tv {
 
 namespace {
-
-class TFixedHeightDelegate : public QStyledItemDelegate {
-public:
-    TFixedHeightDelegate(int height, QObject* parent)
-        : QStyledItemDelegate(parent), height_(height) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
-    }
-
-private:
-    int height_;
-};
 
 // The selection model of a list box: whoever asks, at most one row is
 // selected, a request to select makes it the only selected row and the
@@ -90,7 +78,7 @@ TListBox::TListBox(int itemHeight, QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
     // Lines too long for the list end in an ellipsis; there is no sideways scrolling.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setItemDelegate(new TFixedHeightDelegate(itemHeight, this));
+    setItemDelegate(new TLineDelegate(itemHeight, this));
     QItemSelectionModel* standard = selectionModel();
     setSelectionModel(new TOneLineSelection(model(), this));
     delete standard;
