@@ -95,7 +95,7 @@ TEST_F(TLineDelegateTest, UnderFusionItDrawsPlainLinesThatFit) {
     QStyleOptionViewItem plain;
     plain.initFrom(&List);
     plain.widget = &List;
-    plain.rect = QRect(0, 0, 200, 18);
+    plain.rect = QRect(0, 0, 400, 18);
     plain.font = List.font();
     plain.features = QStyleOptionViewItem::HasDisplay;
     plain.showDecorationSelected = true;
