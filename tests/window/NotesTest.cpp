@@ -159,6 +159,21 @@ TEST_F(TNotesTest, AFailedOpenLeavesTheFileAndSaveWritesToThePreviousOne) {
     }
 }
 
+// A name comes out of the file dialogs as the system writes it: Qt's dialogs
+// give C:/notes/a.txt on Windows, where the program's messages say
+// C:\notes\a.txt.
+TEST_F(TNotesTest, NamesFromTheDialogsAreInTheSystemsForm) {
+    const std::string missing = Home.Path("missing.txt");
+    QString slashed = QString::fromStdString(missing);
+    slashed.replace('\\', '/');
+    test::TRecordedDialogs dialogs;
+    Open(slashed.toStdString());
+    ASSERT_EQ(dialogs.Shown.size(), 1u);
+    EXPECT_TRUE(
+        dialogs.Shown[0].starts_with("Error|Tallyvane Pro|Cannot open file \"" + missing + "\""))
+        << dialogs.Shown[0];
+}
+
 // The most the pad takes opens and saves back byte for byte; one character
 // more is refused by Save, which leaves the file as it was.
 TEST_F(TNotesTest, WhatThePadSavesOpensAgain) {

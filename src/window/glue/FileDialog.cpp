@@ -1,5 +1,6 @@
 #include "window/glue/FileDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -70,8 +71,13 @@ bool TFileDialog::Execute(QWidget* owner) {
     if (!runner_(owner, request) || request.Files.isEmpty()) {
         return false;
     }
-    files_ = request.Files;
-    fileName_ = request.Files.front();
+    // Names as the system writes them (C:\notes\a.txt on Windows, where
+    // Qt's dialogs give C:/notes/a.txt), as messages show them.
+    files_.clear();
+    for (const QString& file : request.Files) {
+        files_.append(QDir::toNativeSeparators(file));
+    }
+    fileName_ = files_.front();
     filterIndex_ = request.FilterIndex >= 0 ? request.FilterIndex : 0;
     return true;
 }

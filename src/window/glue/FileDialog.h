@@ -53,7 +53,8 @@ public:
     TFileDialog(TFileDialogKind kind, const QString& filter, const QString& defaultExtension);
 
     // Shows the dialog; true when the user chose a name, which FileName() and
-    // Files() then give and the next showing starts from.
+    // Files() then give, with the system's separators, and the next showing
+    // starts from.
     bool Execute(QWidget* owner);
 
     QString FileName() const { return fileName_; }
