@@ -5,7 +5,6 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QTextLayout>
-#include <optional>
 
 namespace tv {
 
@@ -41,10 +40,9 @@ QRect TextRect(const QStyleOptionViewItem& option) {
     return option.rect.adjusted(margin, 0, -margin, 0);
 }
 
-// The line's text laid out in one line across `width` pixels, as the style
-// lays it out; nothing when it does not fit and would end in an ellipsis.
-std::optional<QTextLine> LayOut(QTextLayout& layout, const QStyleOptionViewItem& option,
-                                int width) {
+// Lays the line's text out in one line across `width` pixels, as the style
+// lays it out; false when it does not fit and would end in an ellipsis.
+bool LayOut(QTextLayout& layout, const QStyleOptionViewItem& option, int width) {
     QTextOption textOption;
     textOption.setWrapMode(QTextOption::ManualWrap);
     textOption.setTextDirection(option.direction);
@@ -57,10 +55,19 @@ std::optional<QTextLine> LayOut(QTextLayout& layout, const QStyleOptionViewItem&
         line.setPosition(QPointF(0, 0));
     }
     layout.endLayout();
-    if (!line.isValid() || line.naturalTextWidth() > width) {
-        return std::nullopt;
+    return line.isValid() && line.naturalTextWidth() <= width;
+}
+
+// Whether the delegate draws the line itself: then `layout` holds its text
+// laid out and `textRect` is where the text goes.
+bool LaidOutHere(const QStyleOptionViewItem& option, QTextLayout& layout, QRect& textRect) {
+    if (!IsFusion(StyleOf(option)) || !IsPlainLine(option)) {
+        return false;
     }
-    return line;
+    textRect = TextRect(option);
+    layout.setText(option.text);
+    layout.setFont(option.font);
+    return LayOut(layout, option, textRect.width());
 }
 
 QPalette::ColorGroup TextColorGroup(const QStyleOptionViewItem& option) {
@@ -84,7 +91,7 @@ void DrawFocus(QPainter* painter, const QStyleOptionViewItem& option) {
 }
 
 // Draws the line as the style draws an item: background, text, focus frame,
-// clipped to the line; `layout` holds the text laid out by LayOut.
+// clipped to the line; `layout` holds the text laid out by LaidOutHere.
 void DrawLine(QPainter* painter, const QStyleOptionViewItem& option, const QTextLayout& layout,
               const QRect& textRect) {
     painter->save();
@@ -119,23 +126,19 @@ void TLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const {
     QStyleOptionViewItem line = option;
     initStyleOption(&line, index);
-    if (IsFusion(StyleOf(line)) && IsPlainLine(line)) {
-        const QRect textRect = TextRect(line);
-        QTextLayout layout(line.text, line.font);
-        if (LayOut(layout, line, textRect.width())) {
-            DrawLine(painter, line, layout, textRect);
-            return;
-        }
+    QTextLayout layout;
+    QRect textRect;
+    if (LaidOutHere(line, layout, textRect)) {
+        DrawLine(painter, line, layout, textRect);
+        return;
     }
     QStyledItemDelegate::paint(painter, option, index);
 }
 
 bool TLineDelegate::DrawsItself(const QStyleOptionViewItem& option) {
-    if (!IsFusion(StyleOf(option)) || !IsPlainLine(option)) {
-        return false;
-    }
-    QTextLayout layout(option.text, option.font);
-    return LayOut(layout, option, TextRect(option).width()).has_value();
+    QTextLayout layout;
+    QRect textRect;
+    return LaidOutHere(option, layout, textRect);
 }
 
 } // namespace tv

@@ -45,9 +45,9 @@ private:
 
     TMultiRowTabBar* bar_;
     QWidget* page_;
-    // Whether the page's fill has been matched to the frame since the last
-    // change of style, palette, enabled or active state; the frame's inside
-    // does not change with the control's size.
+    // Whether the page's fill has been matched to the frame yet: the first
+    // layout matches it, changeEvent again at a change of style, palette,
+    // enabled or active state; a new size leaves the frame's inside as it is.
     bool pageMatched_ = false;
 };
 
